@@ -1,0 +1,23 @@
+# maxhost_add_plugin(<name> <suffix> <objects-target> <rc-file> <def-file>): a plug-in library
+# build/plugins/<name><suffix> from an object library, with its resources inside. Only the
+# entry points marked DLLEXPORT are visible; every host function must resolve at link time.
+# The .def file holds the ordinals and module name of a Windows build and is not used here.
+function(maxhost_add_plugin name suffix objects rc def)
+  maxhost_compile_resources(res ${rc} ${ARGN})
+  add_library(${name} MODULE $<TARGET_OBJECTS:${objects}>)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ${suffix}
+    LIBRARY_OUTPUT_DIRECTORY ${MAXHOST_PLUGIN_DIR})
+  target_link_libraries(${name} PRIVATE maxhost)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  maxhost_attach_resources(${name} ${res})
+  set(${name}_RES ${res} PARENT_SCOPE)
+  set_property(GLOBAL PROPERTY ${name}_RES ${res})
+endfunction()
+
+# Object libraries of plug-in code: hidden visibility, the SDK headers as system headers.
+function(maxhost_plugin_objects target)
+  add_library(${target} OBJECT ${ARGN})
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${target} PUBLIC maxhost_headers)
+endfunction()

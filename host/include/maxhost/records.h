@@ -1,0 +1,44 @@
+// What the stand-in saw the plug-ins do, for tests and for maxhost's output.
+#pragma once
+#include "../windows.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace maxhost {
+
+struct MessageBoxRecord {
+    HWND owner;
+    std::string caption;
+    std::string text;
+    UINT type;
+};
+
+struct ProcessRecord {
+    std::string program;            // lpApplicationName, or the first argument
+    std::string commandLine;        // the command line exactly as passed
+    std::vector<std::string> argv;  // the command line split by the Windows rules
+    bool started;                   // whether the program could be started
+};
+
+struct AssertionRecord {
+    int line;
+    std::string file;
+};
+
+std::vector<MessageBoxRecord>& MessageBoxes();
+std::vector<std::string>& DebugOutput();
+std::vector<ProcessRecord>& Processes();
+std::vector<AssertionRecord>& Assertions();
+int CustomControlsInitCount();
+int CommonControlsInitCount();
+void ClearRecords();
+
+// Called for every message box as it opens (maxhost prints "CAPTION: TEXT").
+void SetMessageBoxListener(std::function<void(const MessageBoxRecord&)> listener);
+
+// When set, CreateProcessA records the start and calls this instead of starting the program;
+// the result is the exit code. Tests use it to observe the converter without running it.
+void SetProcessInterceptor(std::function<DWORD(const ProcessRecord&)> interceptor);
+
+}  // namespace maxhost

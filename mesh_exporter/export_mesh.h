@@ -1,0 +1,7 @@
+// The mesh exporter's driver.
+#pragma once
+#include "max.h"
+
+// 1 after an export (also after "No Data to Export."), 0 when an output file cannot be opened.
+int ExportMesh(const MCHAR* name, ExpInterface* ei, Interface* ip, BOOL suppressPrompts,
+               DWORD options);
