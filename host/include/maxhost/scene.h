@@ -69,11 +69,4 @@ std::unique_ptr<Scene> LoadSceneText(const std::string& text, const std::string&
 void SaveSceneFile(const Scene& scene, const std::string& path);
 std::string SaveSceneText(const Scene& scene);
 
-// The core interface of the running host; the scene it serves is the current one.
-Interface* Core();
-void SetCurrentScene(Scene* scene);
-Scene* CurrentScene();
-// The material editor's active slot.
-void SetCurrentMaterial(MtlBase* mtl);
-
 }  // namespace maxhost
