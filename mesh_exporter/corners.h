@@ -37,3 +37,7 @@ struct CornerSet {
 
 void GatherCorners(INode* node, CornerSet& corners, HWND progress);
 void ConsolidateCorners(CornerSet& corners, HWND progress);
+
+// floor(step / total * 100), the product taken through single precision: the percentage of
+// the gathering and consolidation lines.
+int ProgressPercent(int step, int total);

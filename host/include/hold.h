@@ -25,6 +25,7 @@ public:
     BOOL Redo();
     int NumUndoEntries() const;
     MSTR UndoEntryName(int i) const;  // 0 is the latest
+    int NumRedoEntries() const;
     void ClearUndo();
 
 private:

@@ -4,6 +4,8 @@
 #include "maxapi.h"
 #include "point3.h"
 #include "acolor.h"
+#include <map>
+#include <string>
 
 class ParamBlockDesc2;
 class ClassDesc2;
@@ -33,6 +35,9 @@ public:
     virtual BOOL IsManipulator() { return FALSE; }
     virtual BOOL NeedsToSave() { return FALSE; }
     virtual DWORD InitialRollupPageState() { return 0x7fffffff; }
+
+private:
+    std::map<INT_PTR, std::string> rsrcStrings;  // strings found by GetRsrcString
 };
 
 // Parameter types
@@ -202,6 +207,8 @@ class ClassDesc2 : public ClassDesc {
 public:
     ClassDesc2();
     ~ClassDesc2() override;
+    ClassDesc2(const ClassDesc2&) = delete;
+    ClassDesc2& operator=(const ClassDesc2&) = delete;
     void AddParamBlockDesc(ParamBlockDesc2* pbd);
     int NumParamBlockDescs();
     ParamBlockDesc2* GetParamBlockDesc(int i);
@@ -213,6 +220,8 @@ public:
     IAutoMParamDlg* CreateParamDlgs(HWND hwMtlEdit, IMtlParams* imp, ReferenceTarget* obj);
 
 private:
+    friend class ParamBlockDesc2;
+    void RemoveParamBlockDesc(ParamBlockDesc2* pbd);
     struct Impl;
     Impl* impl;
 };

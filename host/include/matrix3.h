@@ -1,6 +1,7 @@
 // Matrix3: four rows of three floats, rows 0-2 the axes, row 3 the translation.
 // Points are row vectors: p' = p * M; A * B applies A first.
 #pragma once
+#include "windows.h"
 #include "point3.h"
 
 class Matrix3 : public MaxHeapOperators {

@@ -2,6 +2,7 @@
 #pragma once
 #include "point3.h"
 #include "maxtypes.h"
+#include <vector>
 
 #define SPECIFIED_NORMAL 0x00004000
 #define NORCT_MASK       0x000000ff
@@ -104,6 +105,7 @@ public:
     BOOL mapSupport(int mp) const;
     void setMapSupport(int mp, BOOL support = TRUE);
     int getNumMapVerts(int mp) const;
+    int getNumMapFaces(int mp) const;
     void setNumMapVerts(int mp, int n, BOOL keep = FALSE);
     void setNumMapFaces(int mp, int n, BOOL keep = FALSE);
     UVVert* mapVerts(int mp);
@@ -111,21 +113,28 @@ public:
 
     // Render normals by smoothing group and the unit face normals.
     void buildNormals();
-    RVertex& getRVert(int i) { return rVerts[i]; }
-    Point3& getFaceNormal(int f) { return faceNormals[f]; }
+    // Both build what buildNormals builds when it has not been built for the current counts.
+    RVertex& getRVert(int i);
+    Point3& getFaceNormal(int f);
     // An explicit normal of vertex v (SPECIFIED_NORMAL); kept through buildNormals.
     void setSpecifiedNormal(int v, const Point3& n);
+    int numSpecifiedNormals() const { return int(specifiedVerts.size()); }
+    int specifiedNormalVert(int i) const { return specifiedVerts[i]; }
+    const Point3& specifiedNormal(int i) const { return specifiedNormals[i]; }
 
 private:
     void freeAll();
     void copyFrom(const Mesh& from);
     void freeNormals();
+    void buildFaceNormals();
+    void growMaps(int n);
+    void syncTextureChannel();
     int numMaps;
-    MeshMap* maps;
+    MeshMap* maps;           // at least two entries; channel 1's arrays are tVerts/tvFace
     RVertex* rVerts;
     Point3* faceNormals;
-    int numNormals;          // size of rVerts and faceNormals as built
-    int numSpecified;
-    int* specifiedVerts;     // vertex of each specified normal
-    Point3* specifiedNormals;
+    int numRVerts;           // vertices when rVerts was built; -1 when not built
+    int numFaceNormals;      // faces when faceNormals was built; -1 when not built
+    std::vector<int> specifiedVerts;  // vertex of each specified normal
+    std::vector<Point3> specifiedNormals;
 };

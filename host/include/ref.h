@@ -68,6 +68,13 @@ public:
     RefResult ReplaceReference(int which, RefTargetHandle newtarg, BOOL delOld = TRUE);
     RefResult DeleteReference(int which);
     RefResult DeleteAllRefsFromMe();
+
+private:
+    friend class ReferenceTarget;
+    void HoldTarget(int which, RefTargetHandle newtarg, BOOL delOld);
+    // held[i] is the target of reference i, kept here so that the destructor can release
+    // every target without calling the derived class.
+    std::vector<ReferenceTarget*> held;
 };
 
 class RemapDir;
@@ -84,6 +91,8 @@ public:
 
 private:
     friend class ReferenceMaker;
+    // Drops one reference of maker; deletes this target when delOld and none is left.
+    void ReleaseMaker(ReferenceMaker* maker, BOOL delOld);
     std::vector<ReferenceMaker*> makers;  // one entry per reference held on this target
 };
 
@@ -91,6 +100,7 @@ private:
 class RemapDir : public MaxHeapOperators {
 public:
     virtual ~RemapDir() {}
+    virtual void DeleteThis() { delete this; }
     virtual RefTargetHandle GetCopy(RefTargetHandle from) = 0;
     virtual void AddEntry(RefTargetHandle hfrom, RefTargetHandle hto) = 0;
     // The clone of oldTarg made in this operation, made now when there is none yet.

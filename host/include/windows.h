@@ -80,6 +80,8 @@ typedef HINSTANCE HMODULE;
 #define EN_CHANGE       0x0300
 #define BST_UNCHECKED   0x0000
 #define BST_CHECKED     0x0001
+#define BM_GETCHECK     0x00F0
+#define BM_SETCHECK     0x00F1
 
 /* Message boxes */
 #define MB_OK           0x00000000L
@@ -88,7 +90,9 @@ typedef HINSTANCE HMODULE;
 /* Waiting */
 #define INFINITE        0xFFFFFFFF
 #define WAIT_OBJECT_0   0x00000000L
+#define WAIT_TIMEOUT    0x00000102L
 #define WAIT_FAILED     0xFFFFFFFF
+#define STILL_ACTIVE    0x00000103L
 
 typedef INT_PTR (CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 

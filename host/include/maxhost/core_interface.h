@@ -8,6 +8,7 @@
 #include <vector>
 
 class MtlBase;
+class ClassDesc;
 
 namespace maxhost {
 

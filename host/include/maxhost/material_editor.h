@@ -2,6 +2,7 @@
 #pragma once
 #include "../imtl.h"
 #include "../iparamb2.h"
+#include <memory>
 #include <vector>
 
 namespace maxhost {
@@ -20,7 +21,10 @@ public:
     HWND RolloutWithControl(int controlId) const;
 
 private:
+    class Params;
     Mtl* material;
+    HWND editorWindow;
+    std::unique_ptr<Params> params;  // the IMtlParams the rollouts are added through
     std::vector<ParamDlg*> dialogs;
     std::vector<HWND> windows;
 };

@@ -56,4 +56,11 @@ ClassDesc* FindClassDesc(SClass_ID superID, Class_ID classID);
 // The plug-in folder beside the running binary: ../plugins.
 std::string DefaultPluginFolder();
 
+// Construction and destruction of class descriptors and block descriptions, in order:
+// "ClassDesc2 0x<address>", "ParamBlockDesc2 <internal name>", "~ParamBlockDesc2 <internal
+// name>", "~ClassDesc2 0x<address>". Tests read it (and may clear it) to check the order.
+std::vector<std::string>& LifecycleLog();
+// "0x" and the address in lower-case hexadecimal, as the log writes it.
+std::string AddressText(const void* address);
+
 }  // namespace maxhost

@@ -1,0 +1,53 @@
+// The modeless progress window: no dialog procedure, one line of text in static 1016.
+#include "progress_window.h"
+#include "plugin_entry.h"
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+const int IDD_PROGRESS = 102;
+const int IDC_PROGRESS_TEXT = 1016;
+const int PROGRESS_LINE_SIZE = 256;
+
+void SetProgressText(HWND progress, const char* line)
+{
+    if (progress)
+        SendDlgItemMessage(progress, IDC_PROGRESS_TEXT, WM_SETTEXT, 0, (LPARAM)line);
+}
+
+}  // namespace
+
+HWND OpenProgressWindow()
+{
+    return CreateDialogParam(g_hInstance, MAKEINTRESOURCE(IDD_PROGRESS), GetActiveWindow(), NULL,
+                             0);
+}
+
+void ShowProgressLine(HWND progress, const char* format, ...)
+{
+    if (!progress)
+        return;
+    char line[PROGRESS_LINE_SIZE];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    SetProgressText(progress, line);
+}
+
+void ShowProgressLineAndDebug(HWND progress, const char* format, ...)
+{
+    char line[PROGRESS_LINE_SIZE];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    SetProgressText(progress, line);
+    OutputDebugString(line);
+}
+
+void CloseProgressWindow(HWND progress)
+{
+    if (progress)
+        DestroyWindow(progress);
+}

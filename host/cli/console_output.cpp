@@ -1,0 +1,77 @@
+#include "console_output.h"
+#include "maxhost/records.h"
+#include "maxhost/ui_script.h"
+#include <unistd.h>
+#include <cstdio>
+
+namespace maxhost::cli {
+
+namespace {
+
+std::string WithoutLineEnd(std::string line)
+{
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+ConsoleOutput::ConsoleOutput() : terminal(isatty(STDERR_FILENO) == 1)
+{
+    SetMessageBoxListener([this](const MessageBoxRecord& box) { ShowMessage(box.caption, box.text); });
+}
+
+ConsoleOutput::ConsoleOutput(int ignoredTemplate) : ConsoleOutput()
+{
+    SetTextListener([this, ignoredTemplate](HWND window, int, const std::string& text) {
+        if (TemplateId(window) != ignoredTemplate)
+            ShowProgress(WithoutLineEnd(text));
+    });
+}
+
+ConsoleOutput::~ConsoleOutput()
+{
+    SetMessageBoxListener(nullptr);
+    SetTextListener(nullptr);
+    ClearUpdatingLine();
+}
+
+void ConsoleOutput::ShowMessage(const std::string& caption, const std::string& text)
+{
+    // On a terminal the message goes above the progress line, which is drawn again below it.
+    bool redraw = lineOpen;
+    ClearUpdatingLine();
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    if (redraw)
+        DrawUpdatingLine();
+    std::fflush(stderr);
+}
+
+void ConsoleOutput::ShowProgress(const std::string& line)
+{
+    // A line is sent once per face while corners are gathered: show changes only.
+    if (line == lastLine)
+        return;
+    lastLine = line;
+    if (terminal)
+        DrawUpdatingLine();
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+void ConsoleOutput::DrawUpdatingLine()
+{
+    std::fprintf(stderr, "\r\033[K%s", lastLine.c_str());
+    lineOpen = true;
+}
+
+void ConsoleOutput::ClearUpdatingLine()
+{
+    if (lineOpen)
+        std::fputs("\r\033[K", stderr);
+    lineOpen = false;
+}
+
+}  // namespace maxhost::cli

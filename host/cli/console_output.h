@@ -1,0 +1,30 @@
+// What the plug-ins show a person, printed on standard error: message boxes as
+// "CAPTION: TEXT", and the progress window's current line while it is up.
+#pragma once
+#include <string>
+
+namespace maxhost::cli {
+
+class ConsoleOutput {
+public:
+    // Message boxes only.
+    ConsoleOutput();
+    // Also progress lines: text set in any window except those made from the dialog template
+    // ignoredTemplate (a dialog whose fields are not progress).
+    explicit ConsoleOutput(int ignoredTemplate);
+    ~ConsoleOutput();  // clears the updating line and stops listening
+    ConsoleOutput(const ConsoleOutput&) = delete;
+    ConsoleOutput& operator=(const ConsoleOutput&) = delete;
+
+private:
+    void ShowMessage(const std::string& caption, const std::string& text);
+    void ShowProgress(const std::string& line);
+    void DrawUpdatingLine();
+    void ClearUpdatingLine();
+
+    bool terminal;
+    bool lineOpen = false;   // an updating line is on the terminal
+    std::string lastLine;
+};
+
+}  // namespace maxhost::cli

@@ -1,0 +1,125 @@
+// The stand-in's scene: the node tree below an implicit root, materials and texture maps.
+#include "scene_node.h"
+#include <map>
+#include <memory>
+
+namespace maxhost {
+
+struct Scene::Impl {
+    std::unique_ptr<SceneNodeImpl> root{new SceneNodeImpl("Scene Root", "", NULL)};
+    std::vector<std::unique_ptr<SceneNodeImpl>> nodes;  // creation order
+    std::map<std::string, SceneNodeImpl*> nodesById;
+    std::vector<std::string> materialIds;
+    std::vector<Mtl*> materials;                         // parallel to materialIds
+    std::vector<Texmap*> texmaps;
+    ExpInterface expInterface;
+};
+
+Scene::Scene() : impl(new Impl)
+{
+    impl->expInterface.theScene = this;
+}
+
+// Nodes first (they delete their objects), then the materials and the maps they use.
+Scene::~Scene()
+{
+    impl->nodes.clear();
+    for (Mtl* mtl : impl->materials)
+        mtl->DeleteThis();
+    for (Texmap* map : impl->texmaps)
+        map->DeleteThis();
+}
+
+namespace {
+
+// TREE_IGNORECHILDREN skips the node's children; TREE_ABORT ends the walk.
+int EnumNode(SceneNodeImpl* node, ITreeEnumProc* proc)
+{
+    int result = proc->callback(node);
+    if (result == TREE_ABORT)
+        return TREE_ABORT;
+    if (result == TREE_IGNORECHILDREN)
+        return TREE_CONTINUE;
+    for (SceneNodeImpl* child : node->Children()) {
+        if (EnumNode(child, proc) == TREE_ABORT)
+            return TREE_ABORT;
+    }
+    return TREE_CONTINUE;
+}
+
+}  // namespace
+
+int Scene::EnumTree(ITreeEnumProc* proc)
+{
+    for (SceneNodeImpl* top : impl->root->Children()) {
+        if (EnumNode(top, proc) == TREE_ABORT)
+            return TREE_ABORT;
+    }
+    return TREE_CONTINUE;
+}
+
+ExpInterface* Scene::GetExpInterface()
+{
+    return &impl->expInterface;
+}
+
+INode* Scene::GetRootNode() const
+{
+    return impl->root.get();
+}
+
+SceneNode* Scene::AddNode(const std::string& name, SceneNode* parent, const std::string& id)
+{
+    std::string base = id.empty() ? name : id;
+    std::string unique = base;
+    for (int n = 2; FindNode(unique); ++n)
+        unique = base + "#" + std::to_string(n);
+    SceneNodeImpl* parentImpl = parent ? static_cast<SceneNodeImpl*>(parent) : impl->root.get();
+    impl->nodes.emplace_back(new SceneNodeImpl(name, unique, parentImpl));
+    impl->nodesById[unique] = impl->nodes.back().get();
+    return impl->nodes.back().get();
+}
+
+Mtl* Scene::AddMaterial(Mtl* mtl, const std::string& id)
+{
+    impl->materialIds.push_back(id);
+    impl->materials.push_back(mtl);
+    return mtl;
+}
+
+Texmap* Scene::AddTexmap(Texmap* map)
+{
+    impl->texmaps.push_back(map);
+    return map;
+}
+
+Mtl* Scene::FindMaterial(const std::string& id) const
+{
+    for (size_t i = 0; i < impl->materialIds.size(); ++i) {
+        if (impl->materialIds[i] == id)
+            return impl->materials[i];
+    }
+    return NULL;
+}
+
+const std::vector<std::string>& Scene::MaterialIds() const
+{
+    return impl->materialIds;
+}
+
+std::string Scene::MaterialId(Mtl* mtl) const
+{
+    for (size_t i = 0; i < impl->materials.size(); ++i) {
+        if (impl->materials[i] == mtl)
+            return impl->materialIds[i];
+    }
+    return std::string();
+}
+
+SceneNode* Scene::FindNode(const std::string& id) const
+{
+    auto found = impl->nodesById.find(id);
+    return found == impl->nodesById.end() ? NULL : found->second;
+}
+
+}  // namespace maxhost

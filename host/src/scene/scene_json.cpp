@@ -1,0 +1,67 @@
+// Shared pieces of the scene reader and writer.
+#include "scene_json.h"
+#include "maxhost/errors.h"
+#include <charconv>
+#include <cstdio>
+
+namespace maxhost {
+
+const ClassName kMaterialClasses[3] = {
+    {"standard", Class_ID(DMTL_CLASS_ID, 0)},
+    {"multi", Class_ID(MULTI_CLASS_ID, 0)},
+    {"shell", kShellMtlClassID},
+};
+const ClassName kLightClasses[3] = {
+    {"omni", Class_ID(OMNI_LIGHT_CLASS_ID, 0)},
+    {"spot", Class_ID(SPOT_LIGHT_CLASS_ID, 0)},
+    {"directional", Class_ID(DIR_LIGHT_CLASS_ID, 0)},
+};
+const ClassName kHelperClasses[2] = {
+    {"point", Class_ID(POINTHELP_CLASS_ID, 0)},
+    {"dummy", Class_ID(DUMMY_CLASS_ID, 0)},
+};
+const ParamTypeName kParamTypes[4] = {
+    {"int", TYPE_INT},
+    {"float", TYPE_FLOAT},
+    {"bool", TYPE_BOOL},
+    {"string", TYPE_STRING},
+};
+
+void SceneFileError(int exitStatus, const std::string& file, const std::string& where,
+                    const std::string& cause)
+{
+    std::string place = where.empty() ? std::string() : where + ": ";
+    throw HostError(exitStatus, file + ": " + place + cause);
+}
+
+Json FloatJson(float value)
+{
+    char text[64];
+    auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0;
+    std::from_chars(text, written.ptr, shortest);
+    return Json(shortest);
+}
+
+namespace {
+
+std::string WordText(ULONG word)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%lX", static_cast<unsigned long>(word));
+    return text;
+}
+
+}  // namespace
+
+Json ClassIdJson(Class_ID cls)
+{
+    return Json::array({WordText(cls.PartA()), WordText(cls.PartB())});
+}
+
+std::string ClassIdText(Class_ID cls)
+{
+    return "(" + WordText(cls.PartA()) + ", " + WordText(cls.PartB()) + ")";
+}
+
+}  // namespace maxhost

@@ -1,0 +1,54 @@
+// The stand-in's scene node.
+#pragma once
+#include "maxhost/scene.h"
+
+namespace maxhost {
+
+class SceneNodeImpl : public SceneNode {
+public:
+    SceneNodeImpl(const std::string& name, const std::string& id, SceneNodeImpl* parent);
+    ~SceneNodeImpl() override;
+
+    const MCHAR* GetName() override { return name.c_str(); }
+    int Selected() override { return selected; }
+    int IsHidden(DWORD, BOOL) override { return hidden; }
+    const ObjectState& EvalWorldState(TimeValue time, BOOL evalHidden) override;
+    Matrix3 GetNodeTM(TimeValue t, Interval* valid) override;
+    Matrix3 GetObjTMAfterWSM(TimeValue t, Interval* valid) override;
+    Matrix3 GetObjectTM(TimeValue t, Interval* valid) override;
+    INode* GetParentNode() override { return parent; }
+    int IsRootNode() override { return parent == NULL; }
+    int NumberOfChildren() override { return int(children.size()); }
+    INode* GetChildNode(int i) override;
+    Mtl* GetMtl() override { return mtl; }
+    Control* GetTMController() override { return NULL; }
+    Object* GetObjectRef() override { return object; }
+
+    void SetObject(Object* obj) override;
+    void SetName(const std::string& text) override { name = text; }
+    void SetHidden(bool value) override { hidden = value; }
+    void SetSelected(bool value) override { selected = value; }
+    void SetMtl(Mtl* material) override { mtl = material; }
+    void SetLocalTM(const Matrix3& tm) override { localTM = tm; }
+    void SetObjectOffset(const Matrix3& offset) override { objectOffset = offset; }
+    const std::string& GetId() override { return id; }
+    Matrix3 GetLocalTM() override { return localTM; }
+    Matrix3 GetObjectOffset() override { return objectOffset; }
+
+    const std::vector<SceneNodeImpl*>& Children() const { return children; }
+
+private:
+    std::string name;
+    std::string id;
+    SceneNodeImpl* parent;
+    std::vector<SceneNodeImpl*> children;  // owned by the scene
+    bool hidden = false;
+    bool selected = false;
+    Mtl* mtl = NULL;
+    Matrix3 localTM;
+    Matrix3 objectOffset;
+    Object* object = NULL;
+    ObjectState state;
+};
+
+}  // namespace maxhost

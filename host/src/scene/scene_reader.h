@@ -1,0 +1,81 @@
+// The scene file reader: builds a Scene from the JSON document, checking every value.
+#pragma once
+#include "scene_json.h"
+#include <initializer_list>
+#include <map>
+#include <set>
+
+namespace maxhost {
+
+class SceneNodeImpl;
+class SceneMtl;
+struct SceneAttribDefinition;
+
+// JSON pointers of the places that errors name.
+std::string ChildPath(const std::string& at, const std::string& key);
+std::string ItemPath(const std::string& at, size_t index);
+
+class SceneReader {
+public:
+    SceneReader(const std::string& fileName, Scene& target) : file(fileName), scene(target) {}
+    void ReadScene(const Json& root);
+
+    // Checked values; each reports a wrong one through Fail.
+    [[noreturn]] void Fail(const std::string& at, const std::string& cause) const;
+    void CheckObject(const Json& j, const std::string& at,
+                     std::initializer_list<const char*> keys) const;
+    long long Whole(const Json& j, const std::string& at, long long min, long long max) const;
+    float Number(const Json& j, const std::string& at) const;
+    bool Bool(const Json& j, const std::string& at) const;
+    std::string Text(const Json& j, const std::string& at) const;
+    const Json& Array(const Json& j, const std::string& at) const;
+    // The array under key, or an empty one when j has no such key.
+    const Json& OptionalArray(const Json& j, const char* key, const std::string& at) const;
+    const Json& ArrayOfSize(const Json& j, const std::string& at, size_t size,
+                            const std::string& expected) const;
+    Point3 Vector3(const Json& j, const std::string& at) const;
+    Class_ID ClassIdOf(const Json& j, const std::string& at) const;
+    // A class by name from the table, or any class by its id.
+    Class_ID NamedClass(const Json& j, const std::string& at, const ClassName* table,
+                        size_t count) const;
+
+private:
+    void ReadTimes(const Json& root);
+    // Materials: made in a first pass, so that sub-materials may refer forward.
+    void ReadMaterials(const Json& list, const std::string& at);
+    SceneMtl* NewMaterial(const Json& j, const std::string& at);
+    void ReadMaterialBody(SceneMtl* mtl, const Json& j, const std::string& at);
+    void ReadColours(SceneMtl* mtl, const Json& j, const std::string& at);
+    void ReadMaps(SceneMtl* mtl, const Json& list, const std::string& at);
+    void ReadSubMaterials(SceneMtl* mtl, const Json& list, const std::string& at);
+    void CheckNoCycle(Mtl* mtl, std::vector<Mtl*>& path, const std::string& at) const;
+    void ReadCustomAttributes(Animatable* owner, const Json& list, const std::string& at);
+    void ReadLibraryAttribute(ICustAttribContainer* container, const Json& j,
+                              const std::string& at);
+    void ReadSceneAttribute(ICustAttribContainer* container, const Json& j,
+                            const std::string& at);
+    void ReadSceneParam(SceneAttribDefinition& definition, const Json& p,
+                        const std::string& at) const;
+    void SetParamValue(IParamBlock2* block, const ParamDef& def, const Json& j,
+                       const std::string& at) const;
+
+    // Nodes, their transforms and objects.
+    void ReadNodes(const Json& list, const std::string& at, SceneNode* parent);
+    void ReadNode(const Json& j, const std::string& at, SceneNode* parent);
+    Matrix3 ReadTransform(const Json& j, const std::string& at) const;
+    Matrix3 ReadMatrix(const Json& j, const std::string& at) const;
+    Matrix3 AxisAngleMatrix(const Json& j, const std::string& at) const;
+    Object* ReadObject(const Json& j, const std::string& at) const;
+    Mesh ReadMesh(const Json& j, const std::string& at) const;
+    void ReadFaces(Mesh& mesh, const Json& list, const std::string& at) const;
+    void ReadFace(Face& face, const Json& j, const std::string& at, int numVerts) const;
+    void ReadMapChannel(Mesh& mesh, int channel, const Json& j, const std::string& at,
+                        const char* vertsKey, const char* facesKey) const;
+    void ReadSpecifiedNormals(Mesh& mesh, const Json& list, const std::string& at) const;
+
+    std::string file;
+    Scene& scene;
+    std::set<std::string> nodeIds;
+};
+
+}  // namespace maxhost

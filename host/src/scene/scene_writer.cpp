@@ -1,0 +1,320 @@
+// The scene writer: the same format that the reader takes, defaults left out.
+#include "scene_writer.h"
+#include "scene_attribs.h"
+#include "scene_objects.h"
+#include "maxhost/errors.h"
+
+namespace maxhost {
+
+namespace {
+
+Json ClassJson(Class_ID cls, const ClassName* table, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (table[i].cls == cls)
+            return table[i].name;
+    }
+    return ClassIdJson(cls);
+}
+
+Json PointJson(const Point3& p)
+{
+    return Json::array({FloatJson(p.x), FloatJson(p.y), FloatJson(p.z)});
+}
+
+Json ColorJson(const Color& c)
+{
+    return Json::array({FloatJson(c.r), FloatJson(c.g), FloatJson(c.b)});
+}
+
+// Rows 0-2 as the identity: the position alone (nothing at all for the identity).
+Json TransformJson(const Matrix3& tm)
+{
+    Json j = Json::object();
+    Matrix3 rotation = tm;
+    rotation.NoTrans();
+    if (rotation != Matrix3()) {
+        j["matrix"] = Json::array();
+        for (int r = 0; r < 4; ++r)
+            j["matrix"].push_back(PointJson(tm.GetRow(r)));
+    } else if (tm.GetTrans() != Point3(0.0f, 0.0f, 0.0f)) {
+        j["position"] = PointJson(tm.GetTrans());
+    }
+    return j;
+}
+
+Json ParamValueJson(IParamBlock2* block, const ParamDef& def)
+{
+    Interval valid = FOREVER;
+    switch (def.type) {
+    case TYPE_INT:
+        return block->GetInt(def.ID);
+    case TYPE_BOOL: {
+        int value = block->GetInt(def.ID);
+        return value == 0 || value == 1 ? Json(value == 1) : Json(value);
+    }
+    case TYPE_STRING:
+    case TYPE_FILENAME: {
+        const MCHAR* text = block->GetStr(def.ID);
+        return text ? text : "";
+    }
+    case TYPE_POINT3: {
+        Point3 p;
+        block->GetValue(def.ID, 0, p, valid);
+        return PointJson(p);
+    }
+    case TYPE_RGBA: {
+        Color c;
+        block->GetValue(def.ID, 0, c, valid);
+        return ColorJson(c);
+    }
+    default:
+        return FloatJson(block->GetFloat(def.ID));
+    }
+}
+
+const char* ParamTypeText(ParamType2 type)
+{
+    for (const ParamTypeName& entry : kParamTypes) {
+        if (entry.type == type)
+            return entry.name;
+    }
+    return "float";
+}
+
+Json SceneAttributeJson(SceneCustAttrib* attribute)
+{
+    Json j = Json::object();
+    j["className"] = attribute->Definition().classDesc.Name();
+    IParamBlock2* block = attribute->GetParamBlock(0);
+    if (!block) {
+        j["noBlock"] = true;
+        return j;
+    }
+    j["parameters"] = Json::array();
+    ParamBlockDesc2* desc = block->GetDesc();
+    for (int k = 0; k < desc->count; ++k) {
+        const ParamDef& def = desc->paramdefs[k];
+        Json p = Json::object();
+        p["id"] = def.ID;
+        p["name"] = def.int_name;
+        p["type"] = ParamTypeText(def.type);
+        p["value"] = ParamValueJson(block, def);
+        j["parameters"].push_back(p);
+    }
+    return j;
+}
+
+Json LibraryAttributeJson(CustAttrib* attribute)
+{
+    Json j = Json::object();
+    j["classId"] = ClassIdJson(attribute->ClassID());
+    IParamBlock2* block = attribute->GetParamBlock(0);
+    if (!block)
+        return j;
+    j["values"] = Json::object();
+    ParamBlockDesc2* desc = block->GetDesc();
+    for (int k = 0; k < desc->count; ++k) {
+        const ParamDef& def = desc->paramdefs[k];
+        j["values"][std::to_string(def.ID)] = ParamValueJson(block, def);
+    }
+    return j;
+}
+
+Json FaceJson(const Face& face)
+{
+    Json corners = Json::array({face.v[0], face.v[1], face.v[2]});
+    if (face.getSmGroup() == 1 && face.getMatID() == 0)
+        return corners;
+    Json j = Json::object();
+    j["v"] = corners;
+    if (face.getSmGroup() != 1)
+        j["smoothing"] = face.getSmGroup();
+    if (face.getMatID() != 0)
+        j["matId"] = face.getMatID();
+    return j;
+}
+
+void MapChannelJson(Mesh& mesh, int channel, const char* vertsKey, const char* facesKey, Json& j)
+{
+    if (!mesh.mapSupport(channel) && mesh.getNumMapVerts(channel) == 0)
+        return;
+    j[vertsKey] = Json::array();
+    for (int i = 0; i < mesh.getNumMapVerts(channel); ++i)
+        j[vertsKey].push_back(PointJson(mesh.mapVerts(channel)[i]));
+    j[facesKey] = Json::array();
+    for (int f = 0; f < mesh.getNumMapFaces(channel); ++f) {
+        const TVFace& face = mesh.mapFaces(channel)[f];
+        j[facesKey].push_back(Json::array({face.t[0], face.t[1], face.t[2]}));
+    }
+}
+
+void MeshJson(Mesh& mesh, Json& j)
+{
+    j["verts"] = Json::array();
+    for (int i = 0; i < mesh.numVerts; ++i)
+        j["verts"].push_back(PointJson(mesh.verts[i]));
+    j["faces"] = Json::array();
+    for (int f = 0; f < mesh.numFaces; ++f)
+        j["faces"].push_back(FaceJson(mesh.faces[f]));
+    MapChannelJson(mesh, 1, "tverts", "tvFaces", j);
+    MapChannelJson(mesh, 0, "colors", "colorFaces", j);
+    if (mesh.numSpecifiedNormals() == 0)
+        return;
+    j["specifiedNormals"] = Json::array();
+    for (int i = 0; i < mesh.numSpecifiedNormals(); ++i)
+        j["specifiedNormals"].push_back(
+            Json::array({mesh.specifiedNormalVert(i), PointJson(mesh.specifiedNormal(i))}));
+}
+
+Json ObjectJson(Object* obj)
+{
+    Json j = Json::object();
+    if (PolyMeshObject* poly = dynamic_cast<PolyMeshObject*>(obj)) {
+        j["type"] = "mesh";
+        MeshJson(poly->mesh, j);
+        j["convertsToNewObject"] = true;
+    } else if (TriObject* tri = dynamic_cast<TriObject*>(obj)) {
+        j["type"] = "mesh";
+        MeshJson(tri->GetMesh(), j);
+    } else if (SceneShapeObject* shape = dynamic_cast<SceneShapeObject*>(obj)) {
+        j["type"] = "shape";
+        if (shape->convertsToMesh) {
+            j["mesh"] = Json::object();
+            MeshJson(shape->mesh, j["mesh"]);
+        }
+    } else if (obj && obj->SuperClassID() == LIGHT_CLASS_ID) {
+        j["type"] = "light";
+        j["class"] = ClassJson(obj->ClassID(), kLightClasses, 3);
+    } else if (obj && obj->SuperClassID() == HELPER_CLASS_ID) {
+        j["type"] = "helper";
+        j["class"] = ClassJson(obj->ClassID(), kHelperClasses, 2);
+    } else {
+        j["type"] = "other";
+    }
+    return j;
+}
+
+}  // namespace
+
+Json SceneWriter::Write()
+{
+    Json root = Json::object();
+    root["ticksPerFrame"] = scene.ticksPerFrame;
+    root["animationRange"] =
+        Json::array({scene.animationRange.Start(), scene.animationRange.End()});
+    root["materials"] = Json::array();
+    for (const std::string& id : scene.MaterialIds())
+        root["materials"].push_back(MaterialJson(scene.FindMaterial(id), id));
+    root["nodes"] = ChildrenJson(scene.GetRootNode());
+    return root;
+}
+
+std::string SceneWriter::IdOf(Mtl* mtl) const
+{
+    std::string id = scene.MaterialId(mtl);
+    if (id.empty())
+        SceneFileError(EXIT_CANTCREATE, "scene", "",
+                       "material \"" + std::string(mtl->GetName()) + "\" is not a material of the scene");
+    return id;
+}
+
+Json SceneWriter::MaterialJson(Mtl* mtl, const std::string& id) const
+{
+    Json j = Json::object();
+    std::string name = mtl->GetName().std();
+    if (id != name)
+        j["id"] = id;
+    j["name"] = name;
+    Class_ID cls = mtl->ClassID();
+    j["class"] = ClassJson(cls, kMaterialClasses, 3);
+    bool withSubs = cls == Class_ID(MULTI_CLASS_ID, 0) || cls == kShellMtlClassID;
+    if (!withSubs) {
+        j["ambient"] = ColorJson(mtl->GetAmbient(0, FALSE));
+        j["diffuse"] = ColorJson(mtl->GetDiffuse(0, FALSE));
+        j["specular"] = ColorJson(mtl->GetSpecular(0, FALSE));
+        j["specularLevel"] = FloatJson(mtl->GetShinStr(0, FALSE));
+        j["selfIllumColor"] = ColorJson(mtl->GetSelfIllumColor(0, FALSE));
+    }
+    if (cls == Class_ID(DMTL_CLASS_ID, 0))
+        MapsJson(mtl, j);
+    if (withSubs) {
+        j["subMaterials"] = Json::array();
+        for (int i = 0; i < mtl->NumSubMtls(); ++i) {
+            Mtl* sub = mtl->GetSubMtl(i);
+            j["subMaterials"].push_back(sub ? Json(IdOf(sub)) : Json());
+        }
+    }
+    if (cls == kShellMtlClassID && mtl->IsMultiMtl())
+        j["isMultiMtl"] = true;
+    if (ICustAttribContainer* container = mtl->GetCustAttribContainer())
+        j["customAttributes"] = AttributesJson(container);
+    return j;
+}
+
+void SceneWriter::MapsJson(Mtl* mtl, Json& j) const
+{
+    Json maps = Json::array();
+    for (int slot = 0; slot < mtl->NumSubTexmaps(); ++slot) {
+        Texmap* map = mtl->GetSubTexmap(slot);
+        if (!map)
+            continue;
+        Json entry = Json::object();
+        entry["slot"] = slot;
+        if (BitmapTex* bitmap = dynamic_cast<BitmapTex*>(map))
+            entry["bitmap"] = bitmap->GetMapName();
+        else
+            entry["classId"] = ClassIdJson(map->ClassID());
+        entry["on"] = mtl->SubTexmapOn(slot) != 0;
+        maps.push_back(entry);
+    }
+    if (!maps.empty())
+        j["maps"] = maps;
+}
+
+Json SceneWriter::AttributesJson(ICustAttribContainer* container) const
+{
+    Json list = Json::array();
+    for (int i = 0; i < container->GetNumCustAttribs(); ++i) {
+        CustAttrib* attribute = container->GetCustAttrib(i);
+        if (SceneCustAttrib* own = dynamic_cast<SceneCustAttrib*>(attribute))
+            list.push_back(SceneAttributeJson(own));
+        else
+            list.push_back(LibraryAttributeJson(attribute));
+    }
+    return list;
+}
+
+Json SceneWriter::ChildrenJson(INode* parent) const
+{
+    Json list = Json::array();
+    for (int i = 0; i < parent->NumberOfChildren(); ++i)
+        list.push_back(NodeJson(static_cast<SceneNode*>(parent->GetChildNode(i))));
+    return list;
+}
+
+Json SceneWriter::NodeJson(SceneNode* node) const
+{
+    Json j = Json::object();
+    j["name"] = node->GetName();
+    if (node->GetId() != node->GetName())
+        j["id"] = node->GetId();
+    if (Mtl* mtl = node->GetMtl())
+        j["material"] = IdOf(mtl);
+    if (node->IsHidden(0, FALSE))
+        j["hidden"] = true;
+    if (node->Selected())
+        j["selected"] = true;
+    Json transform = TransformJson(node->GetLocalTM());
+    if (!transform.empty())
+        j["transform"] = transform;
+    Json offset = TransformJson(node->GetObjectOffset());
+    if (!offset.empty())
+        j["objectOffset"] = offset;
+    j["object"] = ObjectJson(node->GetObjectRef());
+    if (node->NumberOfChildren() > 0)
+        j["children"] = ChildrenJson(node);
+    return j;
+}
+
+}  // namespace maxhost

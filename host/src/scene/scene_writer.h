@@ -1,0 +1,26 @@
+// The scene writer: a Scene as the JSON document that the reader takes back.
+#pragma once
+#include "scene_json.h"
+
+namespace maxhost {
+
+class SceneWriter {
+public:
+    explicit SceneWriter(const Scene& source) : scene(source) {}
+    Json Write();
+
+private:
+    std::string IdOf(Mtl* mtl) const;
+    Json MaterialJson(Mtl* mtl, const std::string& id) const;
+    void MapsJson(Mtl* mtl, Json& j) const;
+    Json AttributesJson(ICustAttribContainer* container) const;
+    Json ChildrenJson(INode* parent) const;
+    Json NodeJson(SceneNode* node) const;
+
+    const Scene& scene;
+};
+
+// The document as text: short values on one line, longer ones a line per key or element.
+std::string PrintJson(const Json& j);
+
+}  // namespace maxhost

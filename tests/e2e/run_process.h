@@ -1,0 +1,124 @@
+// Runs a program as a subprocess in a given folder and captures its output, for the tests
+// that drive maxhost and the converter adapter from outside.
+#pragma once
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+struct RunResult {
+    int status = -1;  // exit status; 128 + signal when killed
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The environment of this process with some variables replaced.
+inline std::vector<std::string> Environment(const std::map<std::string, std::string>& changes)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        std::string name = entry.substr(0, entry.find('='));
+        if (!changes.count(name))
+            env.push_back(entry);
+    }
+    for (const auto& [name, value] : changes)
+        env.push_back(name + "=" + value);
+    return env;
+}
+
+// Runs program with args in folder; stdout and stderr go to files there and are read back.
+inline RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& folder,
+                     const std::map<std::string, std::string>& envChanges = {})
+{
+    std::string outFile = folder + "/.run-stdout";
+    std::string errFile = folder + "/.run-stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addclose(&actions, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+
+    std::vector<std::string> argStrings = {program};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStrings = Environment(envChanges);
+    std::vector<char*> envp;
+    for (std::string& e : envStrings)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    RunResult result;
+    pid_t pid;
+    int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return result;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = ReadFile(outFile);
+    result.err = ReadFile(errFile);
+    std::filesystem::remove(outFile);
+    std::filesystem::remove(errFile);
+    return result;
+}
+
+// An OgreXMLConverter stand-in in folder: writes each argument on a line of its own to the
+// file $FAKE_RECORD and exits with $FAKE_STATUS (0 when unset).
+inline void WriteRecordingConverter(const std::string& folder)
+{
+    std::string fake = folder + "/OgreXMLConverter";
+    WriteFile(fake, "#!/bin/sh\n"
+                    "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$FAKE_RECORD\"\n"
+                    "exit ${FAKE_STATUS:-0}\n");
+    chmod(fake.c_str(), 0755);
+}
+
+// A fresh temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char pattern[] = "/tmp/maxhost-e2e-XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path; }
+    std::string operator/(const std::string& file) const { return path + "/" + file; }
+
+private:
+    std::string path;
+};
+
+}  // namespace e2e

@@ -1,0 +1,175 @@
+// Loading plug-in libraries: errors, exports, the entry function, unloading, plug-in folders.
+#include "impexp.h"
+#include "maxhost/errors.h"
+#include "maxhost/plugins.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Class_ID kTestExportId(0x7E570001, 0x7E570002);
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "core_plugins_XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::string file = (path / name).string();
+        std::ofstream(file) << text;
+        return file;
+    }
+    std::string CopyTestPlugin(const std::string& name) const {
+        fs::copy_file(CORE_TEST_PLUGIN, path / name);
+        return (path / name).string();
+    }
+    fs::path path;
+};
+
+std::string LoadErrorOf(const std::string& file, int* status) {
+    try {
+        maxhost::PluginLibrary library(file);
+    } catch (const maxhost::HostError& error) {
+        *status = error.ExitStatus();
+        return error.what();
+    }
+    return "loaded";
+}
+
+TEST(CorePluginLibrary, LoadErrorsNameTheFileAndTheCause) {
+    TempFolder folder;
+    const std::string missing = (folder.path / "Missing.dle").string();
+    const std::string text = folder.Write("Text.dle", "not a library\n");
+    const std::string host = std::string(TEST_BUILD_DIR) + "/lib/libmaxhost.so";
+    struct Case {
+        std::string file;
+        std::string messageStart;
+    } cases[] = {
+        {missing, missing + ": no such file"},
+        {text, text + ": cannot load the library: "},
+        {host, host + ": missing export DllMain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        int status = 0;
+        std::string message = LoadErrorOf(c.file, &status);
+        EXPECT_EQ(maxhost::EXIT_PLUGIN, status);
+        EXPECT_EQ(c.messageStart, message.substr(0, c.messageStart.size())) << message;
+    }
+}
+
+TEST(CorePluginLibrary, LoadsAttachesAndReadsTheExports) {
+    maxhost::LifecycleLog().clear();
+    maxhost::PluginLibrary library(CORE_TEST_PLUGIN);
+    EXPECT_EQ(CORE_TEST_PLUGIN, library.Path());
+    EXPECT_NE(nullptr, library.Instance());
+    EXPECT_STREQ("Core test plug-in", library.Description());
+    EXPECT_EQ(1, library.NumberOfClasses());
+    ClassDesc* cd = library.ClassDescAt(0);
+    ASSERT_NE(nullptr, cd);
+    EXPECT_STREQ("Test Export", cd->ClassName());
+    EXPECT_EQ(library.Instance(), cd->HInstance());
+    EXPECT_EQ(nullptr, library.ClassDescAt(1));
+    EXPECT_EQ(0x2AF81900u, library.Version());
+    EXPECT_TRUE(library.HasCanAutoDefer());
+    EXPECT_EQ(1, library.CanAutoDefer());
+    EXPECT_EQ(TRUE, library.CallDllMain(DLL_THREAD_ATTACH));
+    EXPECT_EQ(nullptr, library.Symbol("NoSuchExport"));
+
+    // Static construction comes before the entry function.
+    const std::string cdAddress = maxhost::AddressText(cd);
+    std::vector<std::string> expected = {"ClassDesc2 " + cdAddress, "ParamBlockDesc2 test block",
+                                         "DllMain 1", "DllMain 2"};
+    EXPECT_EQ(expected, maxhost::LifecycleLog());
+}
+
+TEST(CorePluginLibrary, UnloadDetachesThenDestroysTheStaticObjects) {
+    std::string cdAddress;
+    {
+        maxhost::PluginLibrary library(CORE_TEST_PLUGIN);
+        cdAddress = maxhost::AddressText(library.ClassDescAt(0));
+        maxhost::LifecycleLog().clear();
+    }
+    std::vector<std::string> expected = {"DllMain 0", "~ParamBlockDesc2 test block",
+                                         "~ClassDesc2 " + cdAddress};
+    EXPECT_EQ(expected, maxhost::LifecycleLog());
+}
+
+TEST(CorePluginLibrary, ReloadStartsFromFreshStaticObjects) {
+    typedef int (*CountFn)();
+    for (int load = 0; load < 2; ++load) {
+        maxhost::PluginLibrary library(CORE_TEST_PLUGIN);
+        auto attachCount = reinterpret_cast<CountFn>(library.Symbol("TestAttachCount"));
+        ASSERT_NE(nullptr, attachCount);
+        EXPECT_EQ(1, attachCount()) << "load " << load;
+    }
+}
+
+TEST(CorePluginSet, LoadsThePluginFilesAndRegistersTheirClasses) {
+    TempFolder folder;
+    folder.CopyTestPlugin("Test.dle");
+    folder.Write("readme.txt", "not a plug-in");
+    {
+        maxhost::PluginSet plugins(folder.path.string());
+        ASSERT_EQ(1u, plugins.Libraries().size());
+        ClassDesc* cd = plugins.FindExporter("TST");
+        ASSERT_NE(nullptr, cd);
+        EXPECT_EQ(cd, plugins.FindExporter("tst"));
+        EXPECT_EQ(nullptr, plugins.FindExporter("mesh"));
+        EXPECT_EQ(cd, maxhost::FindClassDesc(SCENE_EXPORT_CLASS_ID, kTestExportId));
+        auto* exporter = static_cast<SceneExport*>(CreateInstance(SCENE_EXPORT_CLASS_ID, kTestExportId));
+        ASSERT_NE(nullptr, exporter);
+        EXPECT_STREQ("tst", exporter->Ext(0));
+        delete exporter;
+    }
+    EXPECT_EQ(nullptr, maxhost::FindClassDesc(SCENE_EXPORT_CLASS_ID, kTestExportId));
+}
+
+TEST(CorePluginSet, LoadsInNameOrder) {
+    TempFolder folder;
+    folder.CopyTestPlugin("b.dlu");
+    folder.CopyTestPlugin("a.dle");
+    maxhost::PluginSet plugins(folder.path.string());
+    ASSERT_EQ(2u, plugins.Libraries().size());
+    EXPECT_EQ((folder.path / "a.dle").string(), plugins.Libraries()[0]->Path());
+    EXPECT_EQ((folder.path / "b.dlu").string(), plugins.Libraries()[1]->Path());
+}
+
+TEST(CorePluginSet, ABrokenLibraryStopsTheSetAndUndoesItsRegistrations) {
+    TempFolder folder;
+    folder.CopyTestPlugin("a_good.dle");
+    const std::string bad = folder.Write("b_bad.dlu", "broken");
+    try {
+        maxhost::PluginSet plugins(folder.path.string());
+        FAIL() << "the broken library loaded";
+    } catch (const maxhost::HostError& error) {
+        EXPECT_EQ(maxhost::EXIT_PLUGIN, error.ExitStatus());
+        EXPECT_EQ(0u, std::string(error.what()).rfind(bad + ": ", 0)) << error.what();
+    }
+    EXPECT_EQ(nullptr, maxhost::FindClassDesc(SCENE_EXPORT_CLASS_ID, kTestExportId));
+}
+
+TEST(CorePluginSet, MissingFolderIsAPluginError) {
+    TempFolder folder;
+    const std::string missing = (folder.path / "none").string();
+    try {
+        maxhost::PluginSet plugins(missing);
+        FAIL() << "a missing folder loaded";
+    } catch (const maxhost::HostError& error) {
+        EXPECT_EQ(maxhost::EXIT_PLUGIN, error.ExitStatus());
+        EXPECT_EQ(0u, std::string(error.what()).rfind(missing + ": ", 0)) << error.what();
+    }
+}
+
+TEST(CorePluginSet, DefaultFolderIsBesideTheRunningBinary) {
+    // The test programs run from <build>/bin.
+    EXPECT_EQ(std::string(TEST_BUILD_DIR) + "/plugins", maxhost::DefaultPluginFolder());
+}
+
+}  // namespace

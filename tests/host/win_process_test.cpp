@@ -1,0 +1,157 @@
+// Command-line splitting and process starts.
+#include <maxhost/command_line.h>
+#include <maxhost/records.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(SplitCommandLine, WindowsRules) {
+    struct Case { std::string line; Args args; };
+    const Case cases[] = {
+        {"", {}},
+        {" \t ", {}},
+        {"a b\tc", {"a", "b", "c"}},
+        {"  lead  trail  ", {"lead", "trail"}},
+        {"\"C:\\Program Files\\conv.exe\" -e", {"C:\\Program Files\\conv.exe", "-e"}},
+        {"a\"b c\"d", {"ab cd"}},
+        {"\"\"", {""}},
+        {"a \"\" b", {"a", "", "b"}},
+        {"\"a\\\"b\"", {"a\"b"}},                 // \" is a literal quote
+        {"a\\\\\"b c\"", {"a\\b c"}},              // \\" is a backslash and a quote that toggles
+        {"a\\\\\\\"b", {"a\\\"b"}},                // \\\" is a backslash and a literal quote
+        {"\"C:\\out dir\\\\\"", {"C:\\out dir\\"}},// trailing backslash doubled before the quote
+        {"C:\\dir\\ x", {"C:\\dir\\", "x"}},       // backslashes not before a quote are literal
+        {"a\\\\ b", {"a\\\\", "b"}},
+        {"\"a\"\"b\"", {"a\"b"}},                  // "" inside quotes is a literal quote
+        {"\"a\"\"\"", {"a\""}},
+        {"\"unterminated arg", {"unterminated arg"}},
+        {"trailing\\", {"trailing\\"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(c.args, maxhost::SplitCommandLine(c.line));
+    }
+}
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override { maxhost::ClearRecords(); }
+    void TearDown() override {
+        maxhost::SetProcessInterceptor(nullptr);
+        maxhost::ClearRecords();
+    }
+    BOOL Start(const char* application, std::string commandLine, PROCESS_INFORMATION* info) {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        return CreateProcessA(application, commandLine.data(), NULL, NULL, FALSE, CREATE_NO_WINDOW,
+                              NULL, NULL, &startup, info);
+    }
+    DWORD RunToEnd(const char* application, const std::string& commandLine) {
+        PROCESS_INFORMATION info{};
+        EXPECT_TRUE(Start(application, commandLine, &info));
+        EXPECT_EQ(DWORD(WAIT_OBJECT_0), WaitForSingleObject(info.hProcess, INFINITE));
+        DWORD code = 12345;
+        EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+        EXPECT_TRUE(CloseHandle(info.hProcess));
+        EXPECT_TRUE(CloseHandle(info.hThread));
+        return code;
+    }
+};
+
+TEST_F(ProcessTest, StartsAndWaits) {
+    EXPECT_EQ(0u, RunToEnd(NULL, "/bin/true"));
+    EXPECT_EQ(1u, RunToEnd(NULL, "false"));  // no slash: found on PATH
+    EXPECT_EQ(3u, RunToEnd("/bin/sh", "sh -c \"exit 3\""));
+    ASSERT_EQ(3u, maxhost::Processes().size());
+    const maxhost::ProcessRecord& record = maxhost::Processes()[2];
+    EXPECT_EQ("/bin/sh", record.program);
+    EXPECT_EQ("sh -c \"exit 3\"", record.commandLine);
+    EXPECT_EQ((Args{"sh", "-c", "exit 3"}), record.argv);
+    EXPECT_TRUE(record.started);
+}
+
+TEST_F(ProcessTest, ArgumentsArriveWhole) {
+    char pattern[] = "/tmp/win_process_XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    std::string out = dir + "/args.txt";
+    std::string line = "/bin/sh -c \"printf '%s|' \\\"$@\\\" > '" + out + "'\" sh -e \"C:\\out dir\\foo.mesh.xml\" \"\" \"q\\\"uote\"";
+    EXPECT_EQ(0u, RunToEnd(NULL, line));
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ("-e|C:\\out dir\\foo.mesh.xml||q\"uote|", text.str());
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ProcessTest, DirectoryAndEnvironment) {
+    char pattern[] = "/tmp/win_process_XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    std::string line = "/bin/sh -c \"pwd > out.txt; echo $GREETING >> out.txt\"";
+    const char environment[] = "GREETING=hello there\0OTHER=1\0";
+    PROCESS_INFORMATION info{};
+    STARTUPINFOA startup{};
+    ASSERT_TRUE(CreateProcessA(NULL, line.data(), NULL, NULL, FALSE, 0, const_cast<char*>(environment),
+                               dir.c_str(), &startup, &info));
+    WaitForSingleObject(info.hProcess, INFINITE);
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+    std::ifstream in(dir + "/out.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(dir + "\nhello there\n", text.str());
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ProcessTest, MissingProgram) {
+    PROCESS_INFORMATION info{};
+    EXPECT_FALSE(Start(NULL, "\"C:\\OgreCommandLineTools\\OgreXmlConverter.exe\" -e a.xml a.mesh", &info));
+    EXPECT_FALSE(Start("/nonexistent/converter", "converter x", &info));
+    EXPECT_FALSE(Start(NULL, "", &info));
+    EXPECT_EQ(nullptr, info.hProcess);
+    ASSERT_EQ(3u, maxhost::Processes().size());
+    EXPECT_EQ("C:\\OgreCommandLineTools\\OgreXmlConverter.exe", maxhost::Processes()[0].program);
+    EXPECT_EQ((Args{"C:\\OgreCommandLineTools\\OgreXmlConverter.exe", "-e", "a.xml", "a.mesh"}),
+              maxhost::Processes()[0].argv);
+    EXPECT_FALSE(maxhost::Processes()[0].started);
+    EXPECT_EQ("/nonexistent/converter", maxhost::Processes()[1].program);
+    EXPECT_FALSE(maxhost::Processes()[1].started);
+    EXPECT_FALSE(maxhost::Processes()[2].started);
+}
+
+TEST_F(ProcessTest, Interceptor) {
+    Args seen;
+    maxhost::SetProcessInterceptor([&](const maxhost::ProcessRecord& record) {
+        seen = record.argv;
+        return DWORD{7};
+    });
+    EXPECT_EQ(7u, RunToEnd(NULL, "\"C:\\Ogre Tools\\conv.exe\" -e \"C:\\out\\a b.mesh.xml\""));
+    EXPECT_EQ((Args{"C:\\Ogre Tools\\conv.exe", "-e", "C:\\out\\a b.mesh.xml"}), seen);
+    ASSERT_EQ(1u, maxhost::Processes().size());
+    EXPECT_TRUE(maxhost::Processes()[0].started);
+    EXPECT_EQ("C:\\Ogre Tools\\conv.exe", maxhost::Processes()[0].program);
+}
+
+TEST_F(ProcessTest, HandlesAreChecked) {
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(Start(NULL, "/bin/true", &info));
+    EXPECT_EQ(DWORD(WAIT_FAILED), WaitForSingleObject(info.hThread, INFINITE));
+    EXPECT_EQ(DWORD(WAIT_OBJECT_0), WaitForSingleObject(info.hProcess, INFINITE));
+    EXPECT_EQ(DWORD(WAIT_OBJECT_0), WaitForSingleObject(info.hProcess, 0));  // already ended
+    EXPECT_TRUE(CloseHandle(info.hProcess));
+    EXPECT_FALSE(CloseHandle(info.hProcess));
+    DWORD code = 0;
+    EXPECT_FALSE(GetExitCodeProcess(info.hProcess, &code));
+    EXPECT_EQ(DWORD(WAIT_FAILED), WaitForSingleObject(info.hProcess, INFINITE));
+    EXPECT_TRUE(CloseHandle(info.hThread));
+    EXPECT_FALSE(CloseHandle(NULL));
+}
+
+}  // namespace
