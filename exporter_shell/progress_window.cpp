@@ -35,17 +35,6 @@ void ShowProgressLine(HWND progress, const char* format, ...)
     SetProgressText(progress, line);
 }
 
-void ShowProgressLineAndDebug(HWND progress, const char* format, ...)
-{
-    char line[PROGRESS_LINE_SIZE];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    SetProgressText(progress, line);
-    OutputDebugString(line);
-}
-
 void CloseProgressWindow(HWND progress)
 {
     if (progress)

@@ -8,8 +8,4 @@ HWND OpenProgressWindow();
 // With a NULL window the line goes nowhere.
 void ShowProgressLine(HWND progress, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
-// The same, and the line also goes to the debugger output (OutputDebugStringA), with or
-// without a window: the skeleton exporter's form.
-void ShowProgressLineAndDebug(HWND progress, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
 void CloseProgressWindow(HWND progress);

@@ -7,121 +7,218 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 
 namespace {
 
 // The percentage of the consolidation lines; the last one sent carries over from pass to pass.
-struct PassProgress {
+// The percentage never falls as the step grows, so it is worked out again only at the step
+// where it next changes, found by bisection.
+class PassProgress {
+public:
+    PassProgress(HWND progressWindow, const char* node)
+        : window(progressWindow), nodeName(node)
+    {
+    }
+
+    void Begin(const char* passName, int passCount)
+    {
+        pass = passName;
+        count = passCount;
+        nextChange = 0;
+    }
+
+    void Step(int i)
+    {
+        if (i < nextChange)
+            return;
+        int percent = ProgressPercent(i, count);
+        if (percent != lastSent) {
+            ShowProgressLine(window, "%s - Consolidating %s %d%%\n", nodeName, pass, percent);
+            lastSent = percent;
+        }
+        int low = i + 1, high = count;  // the first step past i with a larger percentage
+        while (low < high) {
+            int middle = low + (high - low) / 2;
+            if (ProgressPercent(middle, count) > percent)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        nextChange = low;
+    }
+
+private:
     HWND window;
     const char* nodeName;
-    int lastSent;
-
-    void Step(const char* pass, int i, int count)
-    {
-        int percent = ProgressPercent(i, count);
-        if (percent == lastSent)
-            return;
-        ShowProgressLine(window, "%s - Consolidating %s %d%%\n", nodeName, pass, percent);
-        lastSent = percent;
-    }
+    const char* pass = "";
+    int count = 0;
+    int nextChange = 0;
+    int lastSent = -1;
 };
-
-// PointIndexOrder made a strict weak ordering: a NaN component, which compares neither
-// greater nor less, is put after every number so that the sort stays well defined.
-bool SortOrder(const PointIndex& a, const PointIndex& b)
-{
-    for (int i = 0; i < 3; i++) {
-        float ca = a.point[i], cb = b.point[i];
-        bool nanA = std::isnan(ca), nanB = std::isnan(cb);
-        if (nanA != nanB)
-            return nanB;
-        if (ca > cb)
-            return true;
-        if (ca < cb)
-            return false;
-    }
-    return false;
-}
-
-void SortedMerge(const char* pass, std::vector<PointIndex>& list, std::vector<Point3>& unique,
-                 std::vector<int>& remap, PassProgress& progress)
-{
-    std::sort(list.begin(), list.end(), SortOrder);
-    int count = int(list.size());
-    for (int i = 0; i < count; i++) {
-        progress.Step(pass, i, count);
-        if (i == 0 || list[i].point != unique.back())
-            unique.push_back(list[i].point);
-        remap[list[i].index] = int(unique.size()) - 1;
-    }
-}
-
-void KeepEveryPosition(CornerSet& corners, PassProgress& progress)
-{
-    int count = int(corners.CornerPositions.size());
-    corners.UniquePositions.reserve(size_t(count));
-    for (int i = 0; i < count; i++) {
-        progress.Step("Vertices", i, count);
-        const PointIndex& record = corners.CornerPositions[i];
-        corners.UniquePositions.push_back(record.point);
-        corners.PositionRemap[record.index] = int(corners.UniquePositions.size()) - 1;
-    }
-}
-
-// The bits of a point under exact comparison: -0 is stored as +0.
-struct PointBits {
-    uint32_t bits[3];
-    bool operator==(const PointBits& o) const
-    {
-        return bits[0] == o.bits[0] && bits[1] == o.bits[1] && bits[2] == o.bits[2];
-    }
-};
-
-struct PointBitsHash {
-    size_t operator()(const PointBits& p) const
-    {
-        uint64_t h = p.bits[0];
-        h = h * 0x9E3779B97F4A7C15ULL ^ p.bits[1];
-        h = h * 0x9E3779B97F4A7C15ULL ^ p.bits[2];
-        return size_t(h ^ (h >> 29));
-    }
-};
-
-PointBits BitsOf(const Point3& p)
-{
-    PointBits key;
-    for (int i = 0; i < 3; i++) {
-        float component = p[i] == 0.0f ? 0.0f : p[i];
-        memcpy(&key.bits[i], &component, sizeof component);
-    }
-    return key;
-}
 
 bool HasNaN(const Point3& p)
 {
     return std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z);
 }
 
+// The bits of a component under exact comparison: -0 is taken as +0.
+uint32_t ComponentBits(float value)
+{
+    if (value == 0.0f)
+        value = 0.0f;
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The distinct values of a list in order of first appearance, found by exact comparison
+// (Point3::operator==): equal values are held once, so a look-up by their bits finds the one
+// entry; a value with a NaN component equals nothing and gets an entry of its own.
+class DistinctPoints {
+public:
+    explicit DistinctPoints(size_t expected) : slots(1024, -1), mask(1023)
+    {
+        values.reserve(expected);
+    }
+
+    // The entry of p, appended when no equal value is held yet.
+    int Find(const Point3& p)
+    {
+        int next = int(values.size());
+        if (HasNaN(p)) {
+            values.push_back(p);
+            return next;
+        }
+        for (size_t slot = Hash(p) & mask;; slot = (slot + 1) & mask) {
+            int entry = slots[slot];
+            if (entry < 0) {
+                slots[slot] = next;
+                values.push_back(p);
+                held++;
+                if (held * 2 > slots.size())
+                    Grow();
+                return next;
+            }
+            if (values[entry] == p)
+                return entry;
+        }
+    }
+
+    std::vector<Point3> values;
+
+private:
+    static size_t Hash(const Point3& p)
+    {
+        uint64_t h = ComponentBits(p.x);
+        h = h * 0x9E3779B97F4A7C15ULL ^ ComponentBits(p.y);
+        h = h * 0x9E3779B97F4A7C15ULL ^ ComponentBits(p.z);
+        h *= 0x9E3779B97F4A7C15ULL;
+        return size_t(h ^ (h >> 32));
+    }
+
+    // The table stays at most half full, sized by the distinct values rather than the records.
+    void Grow()
+    {
+        std::vector<int> old(slots.size() * 2, -1);
+        old.swap(slots);
+        mask = slots.size() - 1;
+        for (int entry : old) {
+            if (entry < 0)
+                continue;
+            size_t slot = Hash(values[entry]) & mask;
+            while (slots[slot] >= 0)
+                slot = (slot + 1) & mask;
+            slots[slot] = entry;
+        }
+    }
+
+    std::vector<int> slots;
+    size_t mask;
+    size_t held = 0;
+};
+
+// The sort key of a point: PointIndexOrder made a strict weak ordering over integers. Each
+// component maps to an unsigned value that grows as the float falls, -0 maps as +0, and a NaN,
+// which compares neither greater nor less, maps after every number so that the sort stays well
+// defined.
+struct SortKey {
+    uint64_t high;  // x, y
+    uint32_t low;   // z
+    int entry;
+    bool operator<(const SortKey& o) const { return high != o.high ? high < o.high : low < o.low; }
+};
+
+uint32_t DescendingKey(float value)
+{
+    if (std::isnan(value))
+        return UINT32_MAX;
+    uint32_t bits = ComponentBits(value);
+    uint32_t ascending = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return ~ascending;  // at most 0xFF800000 (-infinity), below the NaN key
+}
+
+SortKey KeyOf(const Point3& p, int entry)
+{
+    return SortKey{uint64_t(DescendingKey(p.x)) << 32 | DescendingKey(p.y), DescendingKey(p.z),
+                   entry};
+}
+
+// The unique list in descending order with every record's remap entry: the result of sorting
+// the records and merging neighbours that compare equal, reached by sorting only the distinct
+// values. Of values that differ in the sign of a zero only, the first in corner order is kept.
+void SortedMerge(const char* pass, const std::vector<PointIndex>& list,
+                 std::vector<Point3>& unique, std::vector<int>& remap, PassProgress& progress)
+{
+    int count = int(list.size());
+    progress.Begin(pass, count);
+    DistinctPoints distinct(list.size());
+    std::vector<int> firstEntry(list.size());
+    for (int i = 0; i < count; i++) {
+        progress.Step(i);
+        firstEntry[i] = distinct.Find(list[i].point);
+    }
+
+    const std::vector<Point3>& values = distinct.values;
+    std::vector<SortKey> keys;
+    keys.reserve(values.size());
+    for (size_t u = 0; u < values.size(); u++)
+        keys.push_back(KeyOf(values[u], int(u)));
+    std::sort(keys.begin(), keys.end());
+    std::vector<int> rank(values.size());
+    unique.reserve(values.size());
+    for (size_t r = 0; r < keys.size(); r++) {
+        rank[keys[r].entry] = int(r);
+        unique.push_back(values[keys[r].entry]);
+    }
+    for (int i = 0; i < count; i++)
+        remap[list[i].index] = rank[firstEntry[i]];
+}
+
+void KeepEveryPosition(CornerSet& corners, PassProgress& progress)
+{
+    int count = int(corners.CornerPositions.size());
+    progress.Begin("Vertices", count);
+    corners.UniquePositions.reserve(size_t(count));
+    for (int i = 0; i < count; i++) {
+        progress.Step(i);
+        const PointIndex& record = corners.CornerPositions[i];
+        corners.UniquePositions.push_back(record.point);
+        corners.PositionRemap[record.index] = int(corners.UniquePositions.size()) - 1;
+    }
+}
+
 // Each corner takes the first unique position equal to its own, in order of first appearance.
-// Equal positions are held once, so a look-up by exact bits finds that first entry; a point
-// with a NaN equals nothing and gets an entry of its own.
 void MergeInCornerOrder(CornerSet& corners, PassProgress& progress)
 {
     int count = int(corners.CornerPositions.size());
-    std::unordered_map<PointBits, int, PointBitsHash> firstIndex;
-    firstIndex.reserve(size_t(count));
+    progress.Begin("Vertices", count);
+    DistinctPoints distinct{size_t(count)};
     for (int i = 0; i < count; i++) {
-        progress.Step("Vertices", i, count);
+        progress.Step(i);
         const PointIndex& record = corners.CornerPositions[i];
-        int next = int(corners.UniquePositions.size());
-        int unique = next;
-        if (!HasNaN(record.point))
-            unique = firstIndex.emplace(BitsOf(record.point), next).first->second;
-        if (unique == next)
-            corners.UniquePositions.push_back(record.point);
-        corners.PositionRemap[record.index] = unique;
+        corners.PositionRemap[record.index] = distinct.Find(record.point);
     }
+    corners.UniquePositions.swap(distinct.values);
 }
 
 void ConsolidatePositions(CornerSet& corners, PassProgress& progress)
@@ -141,7 +238,7 @@ void ConsolidateCorners(CornerSet& corners, HWND progress)
 {
     if (corners.node == nullptr)
         return;
-    PassProgress pass{progress, corners.node->GetName(), -1};
+    PassProgress pass(progress, corners.node->GetName());
     SortedMerge("Normals", corners.CornerNormals, corners.UniqueNormals, corners.NormalRemap, pass);
     ConsolidatePositions(corners, pass);
     SortedMerge("UVs", corners.CornerUVs, corners.UniqueUVs, corners.UVRemap, pass);

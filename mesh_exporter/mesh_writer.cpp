@@ -7,6 +7,8 @@
 
 namespace {
 
+const size_t CHUNK_SIZE = 1 << 20;
+
 // Text is gathered here and written to the stream in large pieces.
 class XmlOutput {
 public:
@@ -15,6 +17,7 @@ public:
     XmlOutput(const XmlOutput&) = delete;
     XmlOutput& operator=(const XmlOutput&) = delete;
 
+    std::string& Text() { return text; }
     XmlOutput& operator<<(const char* piece)
     {
         text += piece;
@@ -25,25 +28,19 @@ public:
         text += piece;
         return *this;
     }
-    XmlOutput& operator<<(float value)
-    {
-        AppendFloat(text, value);
-        return *this;
-    }
     XmlOutput& operator<<(int value)
     {
         text += IntToString(value);
         return *this;
     }
-    // Ends a line; the text goes out once a chunk is full.
-    void EndLine()
+    // Ends a piece of output; the text goes out once a chunk is full.
+    void EndPiece()
     {
         if (text.size() >= CHUNK_SIZE)
             Flush();
     }
 
 private:
-    static const size_t CHUNK_SIZE = 1 << 20;
     void Flush()
     {
         if (!text.empty())
@@ -71,24 +68,92 @@ std::string EscapeAttribute(const std::string& value)
     return escaped;
 }
 
-void WriteVertex(const CornerSet& corners, int k, XmlOutput& out)
+void AppendXYZ(std::string& out, const char* element, float x, float y, float z)
 {
-    const Point3& p = corners.UniquePositions[corners.PositionRemap[k]];
-    out << "\t\t\t<vertex>\n";
-    out << "\t\t\t\t<position x=\"" << p.x * g_scale << "\" y=\"" << p.z * g_scale << "\" z=\""
-        << -p.y * g_scale << "\"/>\n";
-    if (g_exportNormals) {
-        Point3 n = corners.UniqueNormals[corners.NormalRemap[k]].Normalize();
-        out << "\t\t\t\t<normal x=\"" << n.x << "\" y=\"" << n.z << "\" z=\"" << -n.y << "\"/>\n";
+    out += element;
+    out += " x=\"";
+    AppendFloat(out, x);
+    out += "\" y=\"";
+    AppendFloat(out, y);
+    out += "\" z=\"";
+    AppendFloat(out, z);
+    out += "\"/>\n";
+}
+
+// Z-up to Y-up; only positions are scaled.
+void AppendPositionLine(std::string& out, const Point3& p)
+{
+    AppendXYZ(out, "\t\t\t\t<position", p.x * g_scale, p.z * g_scale, -p.y * g_scale);
+}
+
+void AppendNormalLine(std::string& out, const Point3& normal)
+{
+    Point3 n = normal.Normalize();
+    AppendXYZ(out, "\t\t\t\t<normal", n.x, n.z, -n.y);
+}
+
+void AppendTexCoordLine(std::string& out, const Point3& t)
+{
+    out += "\t\t\t\t<texcoord u=\"";
+    AppendFloat(out, t.x);
+    out += "\" v=\"";
+    AppendFloat(out, 1.0f - t.y);
+    out += "\"/>\n";
+}
+
+void AppendColourLine(std::string& out, const Point3& c)
+{
+    out += "\t\t\t\t<colour_diffuse value =\"";
+    AppendFloat(out, c.x);
+    out += " ";
+    AppendFloat(out, c.y);
+    out += " ";
+    AppendFloat(out, c.z);
+    out += "\"/>\n";
+}
+
+// The line of every entry of a unique list, made once: the corners that share an entry share
+// its text.
+class LineTable {
+public:
+    LineTable(const std::vector<Point3>& values, void (*appendLine)(std::string&, const Point3&))
+    {
+        ends.reserve(values.size() + 1);
+        ends.push_back(0);
+        for (const Point3& value : values) {
+            appendLine(text, value);
+            ends.push_back(text.size());
+        }
     }
-    if (g_vertexColors) {
-        const Point3& c = corners.CornerColours[k];
-        out << "\t\t\t\t<colour_diffuse value =\"" << c.x << " " << c.y << " " << c.z << "\"/>\n";
+    void AppendTo(std::string& out, int i) const
+    {
+        out.append(text.data() + ends[i], ends[i + 1] - ends[i]);
     }
-    const Point3& t = corners.UniqueUVs[corners.UVRemap[k]];
-    out << "\t\t\t\t<texcoord u=\"" << t.x << "\" v=\"" << 1.0f - t.y << "\"/>\n";
-    out << "\t\t\t</vertex>\n";
-    out.EndLine();
+
+private:
+    std::string text;
+    std::vector<size_t> ends;
+};
+
+void WriteVertices(const CornerSet& corners, XmlOutput& out)
+{
+    LineTable positions(corners.UniquePositions, AppendPositionLine);
+    LineTable normals(g_exportNormals ? corners.UniqueNormals : std::vector<Point3>(),
+                      AppendNormalLine);
+    LineTable texCoords(corners.UniqueUVs, AppendTexCoordLine);
+    std::string& text = out.Text();
+    int count = int(corners.PositionRemap.size());
+    for (int k = 0; k < count; k++) {
+        text += "\t\t\t<vertex>\n";
+        positions.AppendTo(text, corners.PositionRemap[k]);
+        if (g_exportNormals)
+            normals.AppendTo(text, corners.NormalRemap[k]);
+        if (g_vertexColors)
+            AppendColourLine(text, corners.CornerColours[k]);
+        texCoords.AppendTo(text, corners.UVRemap[k]);
+        text += "\t\t\t</vertex>\n";
+        out.EndPiece();
+    }
 }
 
 void WriteSharedGeometry(const CornerSet& corners, XmlOutput& out)
@@ -98,8 +163,7 @@ void WriteSharedGeometry(const CornerSet& corners, XmlOutput& out)
     out << "\t\t<vertexbuffer positions=\"true\" normals=\"" << (g_exportNormals ? "true" : "false")
         << "\" colours_diffuse=\"" << (g_vertexColors ? "true" : "false")
         << "\" texture_coords=\"1\" texture_coords_dimensions_0=\"2\">\n";
-    for (int k = 0; k < count; k++)
-        WriteVertex(corners, k, out);
+    WriteVertices(corners, out);
     out << "\t\t</vertexbuffer>\n";
     out << "\t</sharedgeometry>\n";
 }
@@ -162,7 +226,7 @@ void WriteSubmesh(const Submeshes& lists, size_t i, int vertexCount,
             const Face& face = corners.ExportFaces[f];
             out << "\t\t\t\t<face v1=\"" << int(face.v[0]) << "\" v2=\"" << int(face.v[1])
                 << "\" v3=\"" << int(face.v[2]) << "\"/>\n";
-            out.EndLine();
+            out.EndPiece();
         }
     }
     out << "\t\t\t</faces>\n";

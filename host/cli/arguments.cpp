@@ -32,9 +32,9 @@ std::vector<std::string> Arguments::Values(const std::string& option) const
     return it == values.end() ? std::vector<std::string>() : it->second;
 }
 
-Arguments ParseArguments(const std::string& command, const std::vector<std::string>& args,
-                         const std::vector<std::string>& positionalNames,
-                         const std::vector<OptionSpec>& options)
+Arguments Arguments::Parse(const std::string& command, const std::vector<std::string>& args,
+                           const std::vector<std::string>& positionalNames,
+                           const std::vector<OptionSpec>& options)
 {
     Arguments parsed;
     for (size_t i = 0; i < args.size(); i++) {

@@ -14,6 +14,12 @@ struct OptionSpec {
 
 class Arguments {
 public:
+    // Parses args of `command`: exactly the named positional arguments, in order, and the
+    // options of `options` anywhere. Throws HostError (EXIT_USAGE) naming the fault.
+    static Arguments Parse(const std::string& command, const std::vector<std::string>& args,
+                           const std::vector<std::string>& positionalNames,
+                           const std::vector<OptionSpec>& options);
+
     const std::string& Positional(size_t i) const { return positional[i]; }
     bool Has(const std::string& option) const { return values.count(option) != 0; }
     // The value of an option given once; fallback when it was not given.
@@ -22,18 +28,9 @@ public:
     std::vector<std::string> Values(const std::string& option) const;
 
 private:
-    friend Arguments ParseArguments(const std::string&, const std::vector<std::string>&,
-                                    const std::vector<std::string>&,
-                                    const std::vector<OptionSpec>&);
     std::vector<std::string> positional;
     std::map<std::string, std::vector<std::string>> values;
 };
-
-// Parses args of `command`: exactly the named positional arguments, in order, and the
-// options of `options` anywhere. Throws HostError (EXIT_USAGE) naming the fault.
-Arguments ParseArguments(const std::string& command, const std::vector<std::string>& args,
-                         const std::vector<std::string>& positionalNames,
-                         const std::vector<OptionSpec>& options);
 
 // Throws HostError (EXIT_USAGE) when a required option is missing.
 void RequireOption(const std::string& command, const Arguments& args, const std::string& option,

@@ -76,7 +76,7 @@ int ExitStatusOfResult(int result)
 
 int RunExport(const std::vector<std::string>& argList)
 {
-    Arguments args = ParseArguments("export", argList, {"SCENE", "OUTPUT"},
+    Arguments args = Arguments::Parse("export", argList, {"SCENE", "OUTPUT"},
                                     {{"--selected"}, {"--no-prompts"}, {"--ui", true, true},
                                      {"--plugins", true}});
     const std::string output = args.Positional(1);

@@ -67,7 +67,7 @@ void PrintLibrary(const PluginLibrary& library)
 
 int RunList(const std::vector<std::string>& argList)
 {
-    Arguments args = ParseArguments("list", argList, {}, {{"--plugins", true}});
+    Arguments args = Arguments::Parse("list", argList, {}, {{"--plugins", true}});
     PluginSet plugins(PluginFolderOption(args.Value("--plugins")));
     for (const auto& library : plugins.Libraries())
         PrintLibrary(*library);

@@ -7,6 +7,8 @@
 
 namespace {
 
+const int kExitInternal = 70;  // an error of maxhost's own making
+
 using Command = int (*)(const std::vector<std::string>&);
 
 int Dispatch(const std::vector<std::string>& args)
@@ -41,6 +43,6 @@ int main(int argc, char** argv)
         return error.ExitStatus();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "maxhost: internal error: %s\n", error.what());
-        return 70;
+        return kExitInternal;
     }
 }

@@ -44,7 +44,7 @@ std::vector<RolloutAction> RouteActions(const MaterialEditorSession& editor,
 
 int RunMaterial(const std::vector<std::string>& argList)
 {
-    Arguments args = ParseArguments("material", argList, {"SCENE"},
+    Arguments args = Arguments::Parse("material", argList, {"SCENE"},
                                     {{"--material", true}, {"--ui", true, true},
                                      {"--save", true}, {"--plugins", true}});
     RequireOption("material", args, "--material", "ID");

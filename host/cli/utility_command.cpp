@@ -57,7 +57,7 @@ void PressButton(ClassDesc* utilityDesc, int button)
 
 int RunUtility(const std::vector<std::string>& argList)
 {
-    Arguments args = ParseArguments("utility", argList, {"SCENE"},
+    Arguments args = Arguments::Parse("utility", argList, {"SCENE"},
                                     {{"--material", true}, {"--press", true}, {"--undo"},
                                      {"--save", true}, {"--plugins", true}});
     RequireOption("utility", args, "--material", "ID");

@@ -22,6 +22,7 @@ typedef int RefMessage;
 enum RefResult { REF_FAIL = 0, REF_SUCCEED = 1, REF_DONTCARE = 2, REF_STOP = 3 };
 
 #define REFMSG_CHANGE 0x00000002
+#define PART_ALL 0xFFFFFFFF
 
 // I_ ids for Animatable::GetInterface(ULONG)
 #define I_SUBMAP 0x00001150

@@ -43,8 +43,8 @@ TEST_F(ConverterTest, MultiMaterialBoxBecomesABinaryMeshWithTheScenesGeometry)
     ASSERT_TRUE(std::filesystem::exists(work / "box.mesh")) << r.out << r.err;
     EXPECT_FALSE(std::filesystem::exists(work / "OgreXMLConverter.log"));
 
-    RunResult back = RunProgram("/usr/bin/OgreXMLConverter", {"-q", "-log", "/dev/null", "box.mesh", "back.xml"},
-                         work.Path());
+    RunResult back = RunProgram("/usr/bin/OgreXMLConverter",
+                                {"-q", "-log", "/dev/null", "box.mesh", "back.xml"}, work.Path());
     ASSERT_EQ(0, back.status) << back.out << back.err;
     ExpectSameMesh(ExpectedBox(), SummariseMeshXml(ReadFile(work / "back.xml")));
 }
@@ -59,12 +59,6 @@ TEST_F(ConverterTest, OutputPathWithBlanksReachesTheConverterWhole)
               FilesIn(work / "my exports"));
 }
 
-}  // namespace
-}  // namespace e2e
-
-namespace e2e {
-namespace {
-
 using ExamplesTest = MaxhostTest;
 
 // The demo's scenes load and export, and the converter makes a binary mesh of each.
@@ -78,7 +72,7 @@ TEST_F(ExamplesTest, EveryExampleExportsAndConverts)
         std::string mesh = work / (entry.path().stem().string() + ".mesh");
         RunResult r = Maxhost({"export", entry.path().string(), mesh, "--no-prompts"});
         EXPECT_EQ(0, r.status) << entry.path() << ": " << r.err;
-        EXPECT_GT(std::filesystem::file_size(mesh + ".xml"), 0u) << entry.path();
+        EXPECT_NE("", ReadFile(mesh + ".xml")) << entry.path();
         EXPECT_TRUE(std::filesystem::exists(mesh)) << entry.path();
     }
     EXPECT_LT(0, examples);

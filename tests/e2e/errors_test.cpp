@@ -13,7 +13,15 @@ struct BadInput {
     std::vector<std::string> messageParts;
 };
 
+void PrintTo(const BadInput& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 const char* const kLight = R"({ "nodes": [ { "name": "lamp", "object": { "type": "light" } } ] })";
+
+const char* const kOneMaterial =
+    R"({ "materials": [ { "id": "m", "name": "M", "class": "standard" } ], "nodes": [] })";
 
 const BadInput kBadInputs[] = {
     {"missing scene", nullptr, {"export", "scene.json", "out.mesh"}, 66, {"scene.json"}},
@@ -50,6 +58,10 @@ const BadInput kBadInputs[] = {
     {"material with unknown material", kLight,
      {"material", "scene.json", "--material", "m", "--save", "out.json"}, 64,
      {"scene.json", "\"m\""}},
+    {"save into a missing folder", kOneMaterial,
+     {"utility", "scene.json", "--material", "m", "--press", "add", "--save", "nodir/out.json"}, 73,
+     {"nodir/out.json"}},
+    {"list with an argument", nullptr, {"list", "extra"}, 64, {"\"extra\""}},
 };
 
 class BadInputTest : public MaxhostTest, public ::testing::WithParamInterface<BadInput> {};
@@ -79,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(Maxhost, BadInputTest, ::testing::ValuesIn(kBadInputs),
                                      c = '_';
                              return name;
                          });
+
+TEST_F(MaxhostTest, LibraryThatCannotBeLoadedIsNamed)
+{
+    std::filesystem::create_directory(work / "plugins");
+    WriteFile(work / "plugins/broken.dle", "not a library");
+    RunResult r = Maxhost({"list", "--plugins", "plugins"});
+    EXPECT_EQ(69, r.status);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ(0u, r.err.rfind("maxhost: ", 0)) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("broken.dle")) << r.err;
+}
 
 TEST_F(MaxhostTest, HelpPrintsTheUsage)
 {

@@ -81,6 +81,19 @@ TEST_F(ExportTest, SelectedExportsOnlyTheSelectedNodes)
     EXPECT_EQ(std::string::npos, r.err.find("m_two"));
 }
 
+TEST_F(ExportTest, SelectedIsRefusedForAnExporterThatDoesNotSupportIt)
+{
+    if (!std::filesystem::exists(TEST_PLUGIN_DIR "/Tolvane.dle"))
+        GTEST_SKIP() << "the skeleton exporter is not built";
+    WriteScene("scene.json", SceneWithNodes(TriangleNode("m_one", R"("selected": true)")));
+    RunResult r = Maxhost({"export", "scene.json", "out.skeleton", "--selected", "--no-prompts"});
+    EXPECT_EQ(64, r.status);
+    EXPECT_EQ("maxhost: export: the exporter \"Tolvane\" does not support exporting the "
+              "selection (--selected)\n",
+              r.err);
+    EXPECT_EQ(std::set<std::string>{"scene.json"}, FilesIn(work.Path()));
+}
+
 TEST_F(ExportTest, UiActionsSetTheOptionsBeforeTheExport)
 {
     WriteScene("scene.json", SceneWithNodes(TriangleNode("m_tri")));
@@ -109,6 +122,19 @@ TEST_F(ExportTest, ProgressLinesGoToStandardErrorOnePerChange)
         }
     }
     EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "Exporting box - Vertices..."));
+}
+
+TEST_F(ExportTest, ProgressIsOneUpdatingLineOnATerminalClearedAtTheEnd)
+{
+    WriteScene("scene.json", MultiMaterialBoxScene());
+    RunResult r = RunProgram(kMaxhost, {"export", "scene.json", "out.mesh"}, work.Path(), {}, true);
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(0u, r.err.find("\r\033[KExporting box\r\033[KExporting box - Consolidating...\r"))
+        << r.err;
+    EXPECT_EQ(std::string::npos, r.err.find('\n')) << r.err;
+    const std::string end = "\r\033[KExporting box - Faces...\r\033[K";
+    ASSERT_LE(end.size(), r.err.size());
+    EXPECT_EQ(r.err.size() - end.size(), r.err.rfind(end)) << r.err;
 }
 
 }  // namespace

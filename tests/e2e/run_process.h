@@ -2,6 +2,7 @@
 // that drive maxhost and the converter adapter from outside.
 #pragma once
 #include <fcntl.h>
+#include <stdlib.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,45 +51,71 @@ inline std::vector<std::string> Environment(const std::map<std::string, std::str
     return env;
 }
 
-// Runs program with args in folder; stdout and stderr go to files there and are read back.
+inline std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Everything a pseudo-terminal's other side writes, until it is closed.
+inline std::string ReadTerminal(int master)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    return text;
+}
+
+// Runs program with args in folder; stdout goes to a file there and is read back, stderr too,
+// or, with stderrOnTerminal, to a pseudo-terminal.
 inline RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& folder,
-                     const std::map<std::string, std::string>& envChanges = {})
+                            const std::string& folder,
+                            const std::map<std::string, std::string>& envChanges = {},
+                            bool stderrOnTerminal = false)
 {
     std::string outFile = folder + "/.run-stdout";
     std::string errFile = folder + "/.run-stderr";
+    int master = -1;
+    if (stderrOnTerminal) {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        grantpt(master);
+        unlockpt(master);
+        errFile = ptsname(master);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addclose(&actions, 0);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
     std::vector<std::string> argStrings = {program};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
     std::vector<std::string> envStrings = Environment(envChanges);
-    std::vector<char*> envp;
-    for (std::string& e : envStrings)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
     RunResult result;
     pid_t pid;
-    int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, Pointers(argStrings).data(),
+                            Pointers(envStrings).data());
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadFile(outFile);
-    result.err = ReadFile(errFile);
+    if (error == 0) {
+        if (master >= 0)
+            result.err = ReadTerminal(master);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.out = ReadFile(outFile);
+        if (master < 0)
+            result.err = ReadFile(errFile);
+    }
+    if (master >= 0)
+        close(master);
     std::filesystem::remove(outFile);
-    std::filesystem::remove(errFile);
+    if (master < 0)
+        std::filesystem::remove(errFile);
     return result;
 }
 

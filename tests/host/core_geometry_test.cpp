@@ -41,7 +41,8 @@ TEST(CorePoint3, LengthAndNormalize) {
 
 TEST(CoreMatrix3, ConstructionForms) {
     Matrix3 identity;
-    EXPECT_EQ(Matrix3(Point3(1, 0, 0), Point3(0, 1, 0), Point3(0, 0, 1), Point3(0, 0, 0)), identity);
+    EXPECT_EQ(Matrix3(Point3(1, 0, 0), Point3(0, 1, 0), Point3(0, 0, 1), Point3(0, 0, 0)),
+              identity);
     EXPECT_EQ(identity, Matrix3(TRUE));
     EXPECT_EQ(Matrix3(Point3(), Point3(), Point3(), Point3()), Matrix3(FALSE));
 }

@@ -55,7 +55,8 @@ TEST(CoreInterface, RollupPagesAreRecordedUntilDeleted) {
     HINSTANCE module = maxhost::ModuleFromResFile(TEST_DIALOGS_RES);
     Interface* ip = GetCOREInterface();
     HWND titled = ip->AddRollupPage(module, MAKEINTRESOURCE(IDD_PAGE), nullptr, "Ogre Materials");
-    HWND untitled = ip->AddRollupPage(module, MAKEINTRESOURCE(IDD_PAGE), nullptr, nullptr, 0, 0, 1234);
+    HWND untitled =
+        ip->AddRollupPage(module, MAKEINTRESOURCE(IDD_PAGE), nullptr, nullptr, 0, 0, 1234);
     ASSERT_NE(nullptr, titled);
     ASSERT_NE(nullptr, untitled);
     EXPECT_EQ(IDD_PAGE, maxhost::TemplateId(titled));

@@ -123,6 +123,23 @@ TEST(CoreParamBlockDesc, VariadicConstructorReadsEachParameterByItsType) {
     EXPECT_EQ(nullptr, desc.GetParamDefByID(11));
 }
 
+TEST(CoreParamBlockDesc, UnreadableListStopsAtTheParameterItCannotRead) {
+    PlainClassDesc cd;
+    ::testing::internal::CaptureStderr();
+    ParamBlockDesc2 desc(0, "radio", 0, &cd, 0,
+        0, "Before", TYPE_INT, 0, 0, p_default, 4, p_end,
+        1, "Choice", TYPE_INT, 0, 0, p_default, 1, p_ui, TYPE_RADIO, 2, 1101, 1102, p_end,
+        2, "After", TYPE_INT, 0, 0, p_end,
+        p_end);
+    EXPECT_EQ("ParamBlockDesc2 \"radio\": parameter 1: unsupported control type; the rest of "
+              "the list is ignored\n",
+              ::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(2, desc.Count());
+    EXPECT_EQ(4, desc.paramdefs[0].def.i);
+    EXPECT_EQ(1, desc.paramdefs[1].def.i);
+    EXPECT_FALSE(desc.paramdefs[1].has_ui);
+}
+
 TEST(CoreParamBlockDesc, DescriptionsLeaveTheirOwnerAndLogTheirLifetime) {
     maxhost::LifecycleLog().clear();
     {
@@ -255,6 +272,16 @@ TEST(CoreParamBlock, SetValueStoresWithoutClampingAndCopiesStrings) {
     EXPECT_EQ(FALSE, block->SetValue(42, 0, 1));
     EXPECT_EQ(5000, block->GetInt(PARAM_COUNT));
     EXPECT_EQ(-7.25f, block->GetFloat(PARAM_SPEED));
+}
+
+TEST(CoreParamBlock, StoredValuesAreAnnouncedToTheBlocksMakers) {
+    TestAttrib attribute;
+    Holder watcher;
+    watcher.ReplaceReference(0, attribute.pblock);
+    attribute.pblock->SetValue(PARAM_COUNT, 0, 2);
+    attribute.pblock->SetValue(PARAM_SPEED, 0, 2);  // wrong kind: nothing stored
+    EXPECT_EQ(1, watcher.changeMessages);
+    watcher.ReplaceReference(0, nullptr, FALSE);
 }
 
 TEST(CoreParamBlock, ParametersAddedLaterStartFromTheirDefaults) {

@@ -123,7 +123,8 @@ TEST(CorePluginSet, LoadsThePluginFilesAndRegistersTheirClasses) {
         EXPECT_EQ(cd, plugins.FindExporter("tst"));
         EXPECT_EQ(nullptr, plugins.FindExporter("mesh"));
         EXPECT_EQ(cd, maxhost::FindClassDesc(SCENE_EXPORT_CLASS_ID, kTestExportId));
-        auto* exporter = static_cast<SceneExport*>(CreateInstance(SCENE_EXPORT_CLASS_ID, kTestExportId));
+        auto* exporter =
+            static_cast<SceneExport*>(CreateInstance(SCENE_EXPORT_CLASS_ID, kTestExportId));
         ASSERT_NE(nullptr, exporter);
         EXPECT_STREQ("tst", exporter->Ext(0));
         delete exporter;

@@ -317,6 +317,23 @@ TEST_F(SceneAttributes, SceneDefinedAttributeHasItsOwnClassNameAndBlock)
     EXPECT_EQ(nullptr, container->GetCustAttrib(1)->GetParamBlock(0));
 }
 
+TEST_F(SceneAttributes, SceneDefinedAttributeClonesIntoABlockOfItsOwn)
+{
+    auto scene = Load(MaterialWithAttributes(
+        R"([{"className": "QZ Mat", "parameters": [{"id": 6, "name": "DataIDSpinner", "type": "int", "value": 4}]}])"));
+    CustAttrib* original = scene->FindMaterial("m")->GetCustAttribContainer()->GetCustAttrib(0);
+    RemapDir* remap = NewRemapDir();
+    CustAttrib* copy = static_cast<CustAttrib*>(remap->CloneRef(original));
+    DeleteRemapDir(remap);
+    ASSERT_NE(nullptr, copy);
+    ASSERT_NE(original->GetParamBlock(0), copy->GetParamBlock(0));
+    EXPECT_STREQ("QZ Mat", copy->GetParamBlock(0)->GetDesc()->cd->ClassName());
+    copy->GetParamBlock(0)->SetValue(6, 0, 9);
+    EXPECT_EQ(4, original->GetParamBlock(0)->GetInt(6));
+    EXPECT_EQ(9, copy->GetParamBlock(0)->GetInt(6));
+    copy->DeleteThis();
+}
+
 TEST_F(SceneAttributes, EmptyListGivesAnEmptyContainer)
 {
     auto scene = Load(MaterialWithAttributes("[]"));

@@ -46,7 +46,10 @@ protected:
 
 TEST_F(AutoRolloutTest, EditBoxShowsAndStoresTheText)
 {
+    auto* mtl = new maxhost::SceneMtl(Class_ID(DMTL_CLASS_ID, 0), "m");
+    mtl->AllocCustAttribContainer();
     NodeCustAttrib* ca = static_cast<NodeCustAttrib*>(g_nodeAttribDesc.Create(FALSE));
+    mtl->GetCustAttribContainer()->AppendCustAttrib(ca);
     ca->pblock->SetValue(0, 0, "line one\r\nline two");
     IAutoMParamDlg* dlg = g_nodeAttribDesc.CreateParamDlgs(NULL, &params, ca);
     ASSERT_NE(dlg, nullptr);
@@ -64,14 +67,14 @@ TEST_F(AutoRolloutTest, EditBoxShowsAndStoresTheText)
     maxhost::ApplyUiAction(page, typed);
     EXPECT_EQ(std::string(ca->pblock->GetStr(0)), "new text");
 
-    ca->pblock->SetValue(0, 0, "set elsewhere");
-    dlg->ReloadDialog();
+    ca->pblock->SetValue(0, 0, "set elsewhere");  // the rollout follows the block
     EXPECT_EQ(maxhost::ControlText(page, 1040), "set elsewhere");
 
     dlg->DeleteThis();
     EXPECT_TRUE(params.pages.empty());
     EXPECT_EQ(maxhost::TemplateId(page), -1);
-    ca->DeleteThis();
+    EXPECT_EQ(std::string(ca->pblock->GetStr(0)), "set elsewhere");
+    mtl->DeleteThis();
 }
 
 TEST_F(AutoRolloutTest, NoRolloutWithoutAutoUiOrTemplate)

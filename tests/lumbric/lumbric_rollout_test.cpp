@@ -129,6 +129,26 @@ TEST_F(MatRolloutTest, ClosingTheEditorRemovesTheRollout)
     EXPECT_EQ(pb->GetInt(11), 5);
 }
 
+TEST_F(MatRolloutTest, ShowsValuesSetElsewhere)
+{
+    rollout = Open();
+    pb->SetValue(6, 0, 17);
+    pb->SetValue(2, 0, 0);
+    EXPECT_EQ(maxhost::ControlText(rollout, 1043), "17");
+    EXPECT_FALSE(maxhost::ControlChecked(rollout, 1026));
+}
+
+// The attribute lives on while its rollout is open, and goes when the rollout closes.
+TEST_F(MatRolloutTest, AttributeRemovedWhileItsRolloutIsOpenStaysUsable)
+{
+    rollout = Open();
+    mtl->GetCustAttribContainer()->RemoveCustAttrib(1);
+    Do(maxhost::UiAction::Set, 1043, "7");
+    EXPECT_EQ(pb->GetInt(6), 7);
+    EXPECT_EQ(editor->Rollouts().size(), 1u);
+    editor.reset();
+}
+
 TEST_F(MatRolloutTest, MaterialWithoutContainerHasNoRollout)
 {
     scene = maxhost::LoadSceneText(MaterialScene(""), "plain.json");

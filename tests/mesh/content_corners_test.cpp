@@ -1,5 +1,6 @@
 // Corner gathering and consolidation: progress lines, corner records, normals, position modes.
 #include "content_fixture.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -120,6 +121,20 @@ TEST_F(ContentTest, GatheringLineGoesOutForEveryFace)
     EXPECT_EQ("Exporting many - Gathering 29%\n", gathering[29]);
     EXPECT_EQ("Exporting many - Gathering 99%\n", gathering[99]);
     EXPECT_EQ(300u, corners.CornerPositions.size());
+
+    // Each consolidation pass sends a line exactly where the percentage of its step changes.
+    std::vector<std::string> expected;
+    for (const char* pass : {"Vertices", "UVs"}) {
+        int last = -1;
+        for (int i = 0; i < 300; i++) {
+            int percent = ProgressPercent(i, 300);
+            if (percent != last)
+                expected.push_back("many - Consolidating " + std::string(pass) + " " +
+                                   std::to_string(percent) + "%\n");
+            last = percent;
+        }
+    }
+    EXPECT_EQ(expected, std::vector<std::string>(lines.begin() + 102, lines.end()));
 }
 
 TEST_F(ContentTest, NormalsOffRecordsNoNormalsAndSendsNoNormalsLine)
@@ -315,37 +330,72 @@ TEST_F(PositionModeTest, NaNPositionsNeverMerge)
     }
 }
 
-// The preserving, merging mode against the plain linear search it stands for, on a small
-// grid of values with many repeats and both signs of zero.
-TEST_F(PositionModeTest, MergeInCornerOrderMatchesTheLinearFirstMatch)
+// Corners drawn from a pool of values with many repeats and both signs of zero; with a large
+// pool the merge holds thousands of distinct values.
+std::vector<Corner> RandomCorners(int count, int poolSize)
 {
     std::mt19937 random(7);
-    const float values[] = {0.0f, -0.0f, 1.0f, -1.5f, 2.25f};
+    std::vector<float> pool = {0.0f, -0.0f};
+    for (int i = 2; i < poolSize; i++)
+        pool.push_back(float(int(random() % 2001) - 1000) / 8.0f);
     std::vector<Corner> points;
-    for (int i = 0; i < 600; i++)
-        points.push_back({values[random() % 5], values[random() % 5], values[random() % 5]});
+    for (int i = 0; i < count; i++)
+        points.push_back({pool[random() % poolSize], pool[random() % poolSize],
+                          pool[random() % poolSize]});
+    return points;
+}
 
-    std::vector<Point3> unique;
-    std::vector<int> remap;
-    for (const Corner& p : points) {
-        Point3 point(p.x, p.y, p.z);
-        size_t u = 0;
-        while (u < unique.size() && !(unique[u] == point))
-            u++;
-        if (u == unique.size())
-            unique.push_back(point);
-        remap.push_back(int(u));
+// The merges against the plain algorithms they stand for: the linear first-match search in
+// corner order, and sorting every record then merging equal neighbours.
+TEST_F(PositionModeTest, MergesMatchTheirPlainAlgorithms)
+{
+    for (int poolSize : {5, 40}) {
+        std::vector<Corner> points = RandomCorners(6000, poolSize);
+        std::vector<Point3> firstMatch, sorted;
+        std::vector<int> firstMatchRemap, sortedRemap(points.size());
+        for (const Corner& p : points) {
+            Point3 point(p.x, p.y, p.z);
+            size_t u = 0;
+            while (u < firstMatch.size() && !(firstMatch[u] == point))
+                u++;
+            if (u == firstMatch.size())
+                firstMatch.push_back(point);
+            firstMatchRemap.push_back(int(u));
+        }
+        std::vector<PointIndex> records;
+        for (const Corner& p : points)
+            records.push_back(PointIndex{Point3(p.x, p.y, p.z), int(records.size()), 0});
+        std::stable_sort(records.begin(), records.end(), PointIndexOrder);
+        for (const PointIndex& r : records) {
+            if (sorted.empty() || r.point != sorted.back())
+                sorted.push_back(r.point);
+            sortedRemap[r.index] = int(sorted.size()) - 1;
+        }
+
+        struct Case {
+            bool preserve;
+            const std::vector<Point3>& unique;
+            const std::vector<int>& remap;
+        } cases[] = {{true, firstMatch, firstMatchRemap}, {false, sorted, sortedRemap}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.preserve ? "preserving" : "sorted") + ", pool " +
+                         std::to_string(poolSize));
+            g_preserveVertexOrder = c.preserve;
+            g_mergeVertices = true;
+            CornerSet corners;
+            Consolidate(points, corners);
+            EXPECT_EQ(c.remap, corners.PositionRemap);
+            ASSERT_EQ(c.unique.size(), corners.UniquePositions.size());
+            for (size_t i = 0; i < c.unique.size(); i++)
+                for (int k = 0; k < 3; k++)
+                    EXPECT_EQ(c.unique[i][k], corners.UniquePositions[i][k]) << i;
+            // The first-match search keeps the zero of the first corner.
+            for (size_t i = 0; c.preserve && i < c.unique.size(); i++)
+                for (int k = 0; k < 3; k++)
+                    EXPECT_EQ(std::signbit(c.unique[i][k]),
+                              std::signbit(corners.UniquePositions[i][k]));
+        }
     }
-
-    g_preserveVertexOrder = true;
-    g_mergeVertices = true;
-    CornerSet corners;
-    Consolidate(points, corners);
-    EXPECT_EQ(remap, corners.PositionRemap);
-    ASSERT_EQ(unique.size(), corners.UniquePositions.size());
-    for (size_t i = 0; i < unique.size(); i++)
-        for (int k = 0; k < 3; k++)
-            EXPECT_EQ(std::signbit(unique[i][k]), std::signbit(corners.UniquePositions[i][k]));
 }
 
 TEST_F(ContentTest, ConvertedObjectIsReleasedAndASceneObjectIsNot)

@@ -251,6 +251,17 @@ TEST_F(ExportMeshTest, MeshElementsInWalkOrder)
     ExpectNothingLeft();
 }
 
+// Without dialog 102 there is no progress window; the export goes on without it.
+TEST_F(ExportMeshTest, ExportGoesOnWithoutAProgressWindow)
+{
+    AddMeshNode("box");
+    g_hInstance = NULL;
+    EXPECT_EQ(1, Export(Path("foo.mesh")));
+    EXPECT_EQ(1u, CountOf(frame::ReadFile(Path("foo.mesh.xml")), "</mesh>\n"));
+    EXPECT_EQ(1u, maxhost::Processes().size());
+    ExpectNothingLeft();
+}
+
 TEST_F(ExportMeshTest, MaterialScriptIsClosedBeforeTheFirstNodeIsGathered)
 {
     AddMeshNode("box");

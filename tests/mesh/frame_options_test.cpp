@@ -26,7 +26,7 @@ UiAction Key(UiAction::Kind kind) { return {kind, 0, ""}; }
 struct DialogState {
     std::string scale;
     bool exportNormals, preserveOrder, mergeVertices, vertexColors, showWarnings;
-    bool mergeEnabled, exportNowFocused;
+    bool mergeEnabled, exportNowFocused, centred;
 };
 
 DialogState ReadState(HWND dialog)
@@ -39,7 +39,8 @@ DialogState ReadState(HWND dialog)
             ControlChecked(dialog, VERTEX_COLORS),
             ControlChecked(dialog, SHOW_WARNINGS),
             ControlEnabled(dialog, MERGE_VERTICES),
-            ControlHasFocus(dialog, EXPORT_NOW)};
+            ControlHasFocus(dialog, EXPORT_NOW),
+            WindowCentred(dialog)};
 }
 
 class MeshOptionsTest : public frame::MeshFrameTest {
@@ -115,6 +116,7 @@ TEST_F(MeshOptionsTest, FirstDialogShowsTheDefaults)
     EXPECT_FALSE(shown.vertexColors);
     EXPECT_TRUE(shown.showWarnings);
     EXPECT_TRUE(shown.exportNowFocused);
+    EXPECT_TRUE(shown.centred);
     EXPECT_FALSE(std::filesystem::exists(Path("a.mesh.xml")));
 }
 

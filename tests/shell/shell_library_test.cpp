@@ -68,7 +68,9 @@ TEST_F(OrvellLibraryTest, ALoadAfterAnUnloadInitialisesTheControlsAgain)
 {
     library.reset();
     library = std::make_unique<maxhost::PluginLibrary>(kOrvellPath);
-    EXPECT_EQ(2, maxhost::CustomControlsInitCount());
+    // A library that stays mapped after dlclose (for example through STB_GNU_UNIQUE symbols,
+    // 'u' in nm -D) keeps its statics, and its options would survive an unload.
+    EXPECT_EQ(2, maxhost::CustomControlsInitCount()) << "the library was not unloaded";
     EXPECT_EQ(2, maxhost::CommonControlsInitCount());
 }
 

@@ -68,20 +68,6 @@ TEST_F(ShellProgressTest, WithoutAWindowLinesGoNowhere)
     EXPECT_EQ(0, texts);
 }
 
-TEST_F(ShellProgressTest, DebugFormAlsoEchoesToTheDebuggerWithOrWithoutAWindow)
-{
-    HWND progress = OpenProgressWindow();
-    ShowProgressLineAndDebug(progress, "Writing Bones in Frame %d of %d\n", 1, 4);
-    EXPECT_EQ("Writing Bones in Frame 1 of 4\n", maxhost::ControlText(progress, kProgressText));
-    CloseProgressWindow(progress);
-    ShowProgressLineAndDebug(NULL, "Writing Bones in Frame %d of %d\n", 2, 4);
-    std::string name(300, 'b');
-    ShowProgressLineAndDebug(NULL, "%s", name.c_str());
-    EXPECT_EQ((std::vector<std::string>{"Writing Bones in Frame 1 of 4\n",
-                                        "Writing Bones in Frame 2 of 4\n", name.substr(0, 255)}),
-              maxhost::DebugOutput());
-}
-
 TEST_F(ShellProgressTest, MissingTemplateGivesNoWindow)
 {
     static HINSTANCE withoutDialog102 = maxhost::ModuleFromResFile(TEST_DIALOGS_RES);

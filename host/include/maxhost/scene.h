@@ -27,6 +27,7 @@ public:
 
     // Builders for tests and the scene reader. A node without parent goes below the root.
     // The node's id is the given one, else its name; a number is appended to keep it unique.
+    // A new node holds an object that converts to nothing until SetObject replaces it.
     SceneNode* AddNode(const std::string& name, SceneNode* parent = nullptr,
                        const std::string& id = std::string());
     // Takes ownership of a material (or texture map) made with new; returns it.
@@ -64,8 +65,8 @@ public:
 };
 
 // A material of the stand-in: standard (class (0x2, 0), twelve map slots), multi/sub-object
-// (0x200, 0), the shell material (0x255, 0) or any other class. The scene owns the
-// sub-materials and the texture maps it points at.
+// (0x200, 0), the shell material (0x255, 0) or any other class. Its sub-materials and texture
+// maps are not its own: the scene owns them (AddMaterial, AddTexmap).
 class SceneMtl : public Mtl {
 public:
     SceneMtl(Class_ID cls, const std::string& mtlName);

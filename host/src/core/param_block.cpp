@@ -130,7 +130,7 @@ private:
         ParamValue* value = Find(id, kind);
         if (!value) return FALSE;
         assign(*value);
-        NotifyDependents(FOREVER, PartID(0xFFFFFFFF), REFMSG_CHANGE);
+        NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
         return TRUE;
     }
 

@@ -40,28 +40,32 @@ void ReadBound(va_list& ap, int type, PB2Value& value) {
         value.f = float(va_arg(ap, double));
 }
 
+// The control of p_ui; false for a control type whose arguments the host cannot read.
 bool ReadControl(va_list& ap, ParamDef& def) {
-    def.has_ui = true;
-    def.ctrl_type = ControlType2(va_arg(ap, int));
-    switch (def.ctrl_type) {
+    ControlType2 type = ControlType2(va_arg(ap, int));
+    switch (type) {
     case TYPE_SPINNER:
         def.spin_type = EditSpinnerType(va_arg(ap, int));
         def.ctrl_IDs[0] = va_arg(ap, int);
         def.ctrl_IDs[1] = va_arg(ap, int);
         def.scale = float(va_arg(ap, double));
         def.ctrl_count = 2;
-        return true;
+        break;
     case TYPE_SINGLECHEKBOX: case TYPE_EDITBOX: case TYPE_COLORSWATCH: case TYPE_CHECKBUTTON:
         def.ctrl_IDs[0] = va_arg(ap, int);
         def.ctrl_count = 1;
-        return true;
+        break;
     default:
         return false;
     }
+    def.ctrl_type = type;
+    def.has_ui = true;
+    return true;
 }
 
 void ReportBadList(const MCHAR* blockName, int paramId, const char* cause) {
-    std::fprintf(stderr, "ParamBlockDesc2 \"%s\": parameter %d: %s; the rest of the list is ignored\n",
+    std::fprintf(stderr,
+                 "ParamBlockDesc2 \"%s\": parameter %d: %s; the rest of the list is ignored\n",
                  blockName ? blockName : "", paramId, cause);
 }
 
@@ -141,7 +145,8 @@ ParamBlockDesc2::ParamBlockDesc2(BlockID id, const MCHAR* name, StringResID loca
 }
 
 ParamBlockDesc2::~ParamBlockDesc2() {
-    maxhost::LifecycleLog().push_back(std::string("~ParamBlockDesc2 ") + (int_name ? int_name : ""));
+    maxhost::LifecycleLog().push_back(std::string("~ParamBlockDesc2 ") +
+                                      (int_name ? int_name : ""));
     if (cd) cd->RemoveParamBlockDesc(this);
     for (int i = 0; i < count; ++i)
         if (KindOf(paramdefs[i].type) == ValueKind::Point) delete paramdefs[i].def.p;

@@ -27,7 +27,8 @@ bool IsPluginFile(const fs::directory_entry& entry) {
 std::vector<fs::path> PluginFiles(const std::string& folder) {
     std::error_code ec;
     fs::directory_iterator entries(folder, ec);
-    if (ec) throw HostError(EXIT_PLUGIN, folder + ": cannot read the plug-in folder: " + ec.message());
+    if (ec)
+        throw HostError(EXIT_PLUGIN, folder + ": cannot read the plug-in folder: " + ec.message());
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : entries)
         if (IsPluginFile(entry)) files.push_back(entry.path());

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace maxhost {
@@ -27,7 +29,7 @@ double RangeBound(const ParamDef& def, const PB2Value& bound) {
     return HoldsInt(def) ? double(bound.i) : double(bound.f);
 }
 
-std::string ControlText(HWND rollout, int controlId) {
+std::string TextOf(HWND rollout, int controlId) {
     std::vector<char> buffer(4096);
     GetDlgItemTextA(rollout, controlId, buffer.data(), int(buffer.size()));
     return buffer.data();
@@ -35,6 +37,42 @@ std::string ControlText(HWND rollout, int controlId) {
 
 double NumberOf(IParamBlock2* block, const ParamDef& def) {
     return HoldsInt(def) ? double(block->GetInt(def.ID)) : double(block->GetFloat(def.ID));
+}
+
+// An integer for the integer edit types, otherwise a float with up to three decimals and
+// at least one ("0.0", "0.25", "-12.5").
+std::string SpinnerText(const ParamDef& def, double value) {
+    char text[64];
+    if (IsIntEdit(def.spin_type)) {
+        std::snprintf(text, sizeof text, "%.0f", std::round(value) + 0.0);  // no "-0"
+        return text;
+    }
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string shown = text;
+    while (shown.size() > 1 && shown.back() == '0' && shown[shown.size() - 2] != '.') shown.pop_back();
+    return shown == "-0.0" ? "0.0" : shown;
+}
+
+// The number in a spinner's text, blanks around it allowed; nullopt when it holds none.
+std::optional<double> ParseSpinnerText(const std::string& text) {
+    const char* start = text.c_str();
+    char* end = NULL;
+    errno = 0;
+    double value = std::strtod(start, &end);
+    if (end == start || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    while (*end == ' ' || *end == '\t') ++end;
+    if (*end != '\0') return std::nullopt;
+    return value;
+}
+
+// The value clamped to the parameter's range as a spinner does; integer edit types round.
+double ClampSpinnerValue(const ParamDef& def, double value) {
+    if (IsIntEdit(def.spin_type) || HoldsInt(def)) value = std::round(value);
+    if (IsPositiveEdit(def.spin_type)) value = std::max(value, 0.0);
+    if (def.has_range)
+        value = std::clamp(value, RangeBound(def, def.range_low), RangeBound(def, def.range_high));
+    if (HoldsInt(def)) value = std::clamp(value, double(INT_MIN), double(INT_MAX));
+    return value;
 }
 
 void ShowSpinner(HWND rollout, IParamBlock2* block, const ParamDef& def) {
@@ -62,7 +100,7 @@ void ShowParam(HWND rollout, IParamBlock2* block, const ParamDef& def) {
 
 // A text that is no number leaves the value alone; the field shows the value again.
 void StoreSpinner(HWND rollout, IParamBlock2* block, const ParamDef& def) {
-    std::optional<double> typed = ParseSpinnerText(ControlText(rollout, def.ctrl_IDs[0]));
+    std::optional<double> typed = ParseSpinnerText(TextOf(rollout, def.ctrl_IDs[0]));
     if (typed) {
         double value = ClampSpinnerValue(def, *typed);
         if (HoldsInt(def))
@@ -86,7 +124,7 @@ BOOL StoreParam(HWND rollout, IParamBlock2* block, const ParamDef& def, WORD not
         return TRUE;
     case TYPE_EDITBOX:
         if (notification != EN_CHANGE) return FALSE;
-        block->SetValue(def.ID, 0, ControlText(rollout, def.ctrl_IDs[0]).c_str());
+        block->SetValue(def.ID, 0, TextOf(rollout, def.ctrl_IDs[0]).c_str());
         return TRUE;
     default:
         return FALSE;
@@ -115,38 +153,6 @@ BOOL StoreControlValue(HWND rollout, IParamBlock2* block, int controlId, WORD no
     if (!rollout || !block || !block->GetDesc()) return FALSE;
     const ParamDef* def = ParamOfControl(block->GetDesc(), controlId);
     return def ? StoreParam(rollout, block, *def, notification) : FALSE;
-}
-
-std::string SpinnerText(const ParamDef& def, double value) {
-    char text[64];
-    if (IsIntEdit(def.spin_type)) {
-        std::snprintf(text, sizeof text, "%.0f", std::round(value) + 0.0);  // no "-0"
-        return text;
-    }
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string shown = text;
-    while (shown.size() > 1 && shown.back() == '0' && shown[shown.size() - 2] != '.') shown.pop_back();
-    return shown == "-0.0" ? "0.0" : shown;
-}
-
-std::optional<double> ParseSpinnerText(const std::string& text) {
-    const char* start = text.c_str();
-    char* end = NULL;
-    errno = 0;
-    double value = std::strtod(start, &end);
-    if (end == start || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-    while (*end == ' ' || *end == '\t') ++end;
-    if (*end != '\0') return std::nullopt;
-    return value;
-}
-
-double ClampSpinnerValue(const ParamDef& def, double value) {
-    if (IsIntEdit(def.spin_type) || HoldsInt(def)) value = std::round(value);
-    if (IsPositiveEdit(def.spin_type)) value = std::max(value, 0.0);
-    if (def.has_range)
-        value = std::clamp(value, RangeBound(def, def.range_low), RangeBound(def, def.range_high));
-    if (HoldsInt(def)) value = std::clamp(value, double(INT_MIN), double(INT_MAX));
-    return value;
 }
 
 }  // namespace maxhost

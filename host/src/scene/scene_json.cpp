@@ -54,6 +54,25 @@ std::string WordText(ULONG word)
 
 }  // namespace
 
+Json ClassJson(Class_ID cls, const ClassName* table, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (table[i].cls == cls)
+            return table[i].name;
+    }
+    return ClassIdJson(cls);
+}
+
+Json PointJson(const Point3& p)
+{
+    return Json::array({FloatJson(p.x), FloatJson(p.y), FloatJson(p.z)});
+}
+
+Json ColorJson(const Color& c)
+{
+    return Json::array({FloatJson(c.r), FloatJson(c.g), FloatJson(c.b)});
+}
+
 Json ClassIdJson(Class_ID cls)
 {
     return Json::array({WordText(cls.PartA()), WordText(cls.PartB())});

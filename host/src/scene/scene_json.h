@@ -29,6 +29,11 @@ extern const ClassName kMaterialClasses[3];
 extern const ClassName kLightClasses[3];
 extern const ClassName kHelperClasses[2];
 
+// The class's name from the table, or its id.
+Json ClassJson(Class_ID cls, const ClassName* table, size_t count);
+Json PointJson(const Point3& p);
+Json ColorJson(const Color& c);
+
 // Names of the parameter types of attributes that a scene defines itself.
 struct ParamTypeName {
     const char* name;

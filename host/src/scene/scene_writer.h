@@ -20,6 +20,9 @@ private:
     const Scene& scene;
 };
 
+// An object of a node as the file writes it.
+Json ObjectJson(Object* obj);
+
 // The document as text: short values on one line, longer ones a line per key or element.
 std::string PrintJson(const Json& j);
 

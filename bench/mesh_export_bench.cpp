@@ -1,0 +1,272 @@
+// Times the mesh export of one large node through the loaded Orvell.dle against OGRE's XML
+// converter on the file it writes, and the preserving, merging vertex mode against the default.
+#include "impexp.h"
+#include "iparamb2.h"
+#include "maxhost/core_interface.h"
+#include "maxhost/errors.h"
+#include "maxhost/plugins.h"
+#include "maxhost/records.h"
+#include "maxhost/scene.h"
+#include "maxhost/ui_script.h"
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const int kColumns = 400;
+const int kRows = 250;  // 2 * 400 * 250 = 200,000 triangles
+const int kPreserveOrderCheckbox = 1029;
+const int kMergeVerticesCheckbox = 1030;
+const int kExportNowButton = 1008;
+const int kExportRuns = 3;
+const int kConverterRuns = 2;
+
+// A rippled grid: texture coordinates per vertex, the left half in smoothing group 1 and the
+// right half in group 2, material ids 0, 1, 2 by row.
+Mesh GridMesh()
+{
+    Mesh mesh;
+    int vertsPerRow = kColumns + 1;
+    int vertexCount = vertsPerRow * (kRows + 1);
+    mesh.setNumVerts(vertexCount);
+    mesh.setNumTVerts(vertexCount);
+    for (int j = 0; j <= kRows; j++) {
+        for (int i = 0; i <= kColumns; i++) {
+            float height = 5.0f * std::sin(i * 0.1f) * std::cos(j * 0.1f);
+            mesh.setVert(j * vertsPerRow + i, Point3(float(i), float(j), height));
+            mesh.setTVert(j * vertsPerRow + i,
+                          Point3(float(i) / kColumns, float(j) / kRows, 0.0f));
+        }
+    }
+    int faceCount = 2 * kColumns * kRows;
+    mesh.setNumFaces(faceCount);
+    mesh.setNumTVFaces(faceCount);
+    int f = 0;
+    for (int j = 0; j < kRows; j++) {
+        for (int i = 0; i < kColumns; i++) {
+            int a = j * vertsPerRow + i, b = a + 1, c = a + vertsPerRow, d = c + 1;
+            int corners[2][3] = {{a, b, c}, {b, d, c}};
+            for (const int* t : corners) {
+                mesh.faces[f].setVerts(t[0], t[1], t[2]);
+                mesh.faces[f].setSmGroup(i < kColumns / 2 ? 1 : 2);
+                mesh.faces[f].setMatID(MtlID(j % 3));
+                mesh.tvFace[f].setTVerts(t[0], t[1], t[2]);
+                f++;
+            }
+        }
+    }
+    return mesh;
+}
+
+void BuildScene(maxhost::Scene& scene)
+{
+    maxhost::SceneMtl* multi = new maxhost::SceneMtl(Class_ID(MULTI_CLASS_ID, 0), "Bench Multi");
+    scene.AddMaterial(multi, "multi");
+    for (int i = 0; i < 3; i++) {
+        std::string name = "Sub " + std::to_string(i);
+        Mtl* sub = scene.AddMaterial(new maxhost::SceneMtl(Class_ID(DMTL_CLASS_ID, 0), name), name);
+        multi->SetSubMtl(i, sub);
+    }
+    maxhost::SceneNode* node = scene.AddNode("bench");
+    node->SetObject(maxhost::NewMeshObject(GridMesh(), false));
+    node->SetMtl(multi);
+}
+
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// A "Vm...:" line of /proc/self/status, in kilobytes; -1 when absent.
+long StatusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == field && status >> value)
+            return value;
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+// Resets the peak resident size to the current one; false where the kernel does not offer it.
+bool ResetPeakMemory()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.close();
+    return bool(clearRefs) && StatusKb("VmHWM:") <= StatusKb("VmRSS:") + 64;
+}
+
+struct Run {
+    double seconds = 0;
+    double peakMb = 0;  // the growth over the memory held before, for the export
+    bool ok = false;
+};
+
+// The shortest time of the runs (the machine's noise only adds) and the largest peak.
+Run BestOf(int runs, const std::function<Run()>& once)
+{
+    Run best = once();
+    for (int i = 1; i < runs && best.ok; i++) {
+        Run next = once();
+        best.ok = next.ok;
+        best.seconds = std::min(best.seconds, next.seconds);
+        best.peakMb = std::max(best.peakMb, next.peakMb);
+    }
+    return best;
+}
+
+Run TimedExport(ClassDesc* exporter, maxhost::Scene& scene, const std::string& path,
+                BOOL suppressPrompts)
+{
+    Run run;
+    SceneExport* exp = static_cast<SceneExport*>(exporter->Create(FALSE));
+    bool peakReset = ResetPeakMemory();
+    long before = StatusKb(peakReset ? "VmRSS:" : "VmHWM:");
+    auto start = std::chrono::steady_clock::now();
+    run.ok = exp->DoExport(path.c_str(), scene.GetExpInterface(), maxhost::Core(),
+                           suppressPrompts, 0) == 1;
+    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    run.peakMb = (StatusKb("VmHWM:") - before) / 1024.0;
+    delete exp;
+    return run;
+}
+
+// Runs OgreXMLConverter alone, as the adapter does, and takes its peak from wait4.
+Run TimedConverter(const std::string& xml, const std::string& mesh)
+{
+    Run run;
+    std::vector<std::string> args = {"OgreXMLConverter", "-q", "-log", "/dev/null", xml, mesh};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return run;
+    int status = 0;
+    struct rusage usage = {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    run.peakMb = usage.ru_maxrss / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(mesh);
+    return run;
+}
+
+// Whether the options dialog of the preserving export showed both boxes checked and enabled.
+bool g_preserveAndMergeOn = false;
+
+// The options dialog of the next export turns "Preserve Vertex Ordering" on (which enables
+// "Merge Vertices", on by default) and exports.
+void ScriptPreserveAndMerge()
+{
+    g_preserveAndMergeOn = false;
+    maxhost::SetDialogObserver([](HWND dialog, int) {
+        maxhost::ApplyUiAction(dialog, {maxhost::UiAction::Click, kPreserveOrderCheckbox, ""});
+        g_preserveAndMergeOn = maxhost::ControlChecked(dialog, kPreserveOrderCheckbox) &&
+                               maxhost::ControlChecked(dialog, kMergeVerticesCheckbox) &&
+                               maxhost::ControlEnabled(dialog, kMergeVerticesCheckbox);
+    });
+    maxhost::SetUiScript({{maxhost::UiAction::Click, kExportNowButton, ""}});
+}
+
+const char* Verdict(bool met)
+{
+    return met ? "met" : "NOT met";
+}
+
+int RunBench()
+{
+    char pattern[] = "/tmp/mesh-export-bench-XXXXXX";
+    if (mkdtemp(pattern) == NULL) {
+        perror("mesh_export_bench: temporary folder");
+        return 1;
+    }
+    std::string folder = pattern;
+    std::string path = folder + "/bench.mesh";
+
+    maxhost::Scene scene;
+    BuildScene(scene);
+    maxhost::PluginLibrary library(std::string(BENCH_PLUGIN_DIR) + "/Orvell.dle");
+    ClassDesc* exporter = library.ClassDescAt(0);
+    // The exporter's own converter start is set aside: the converter is timed alone below.
+    maxhost::SetProcessInterceptor([](const maxhost::ProcessRecord&) { return DWORD(0); });
+
+    printf("Mesh export benchmark: one node of %d triangles (%d vertices), three material ids\n"
+           "(times: best of %d exports and %d converter runs; peaks: the largest)\n",
+           2 * kColumns * kRows, 6 * kColumns * kRows, kExportRuns, kConverterRuns);
+    Run exported = BestOf(kExportRuns, [&] { return TimedExport(exporter, scene, path, TRUE); });
+    Run converted = BestOf(kConverterRuns, [&] {
+        return TimedConverter(path + ".xml", folder + "/converted.mesh");
+    });
+    // The options dialog of the first of these runs sets the options, which the library keeps.
+    ScriptPreserveAndMerge();
+    bool prompt = true;
+    Run preserved = BestOf(kExportRuns, [&] {
+        Run run = TimedExport(exporter, scene, path, prompt ? FALSE : TRUE);
+        prompt = false;
+        return run;
+    });
+    maxhost::SetDialogObserver(nullptr);
+    maxhost::SetProcessInterceptor(nullptr);
+    std::filesystem::remove_all(folder);
+
+    if (!g_preserveAndMergeOn) {
+        fprintf(stderr, "mesh_export_bench: the options dialog did not take both options\n");
+        return 1;
+    }
+    if (!exported.ok || !preserved.ok) {
+        fprintf(stderr, "mesh_export_bench: the export did not complete\n");
+        return 1;
+    }
+    if (!converted.ok) {
+        fprintf(stderr, "mesh_export_bench: OgreXMLConverter failed on the exported file\n");
+        return 1;
+    }
+    double timeRatio = exported.seconds / converted.seconds;
+    double memoryRatio = exported.peakMb / converted.peakMb;
+    double modeRatio = preserved.seconds / exported.seconds;
+    printf("export, default options:          %8.3f s, peak memory growth %8.1f MB\n",
+           exported.seconds, exported.peakMb);
+    printf("OgreXMLConverter on its XML file:  %8.3f s, peak memory        %8.1f MB\n",
+           converted.seconds, converted.peakMb);
+    printf("export, preserve order + merge:    %8.3f s\n", preserved.seconds);
+    printf("export / converter time:           %8.3f  (target <= 0.25: %s)\n", timeRatio,
+           Verdict(timeRatio <= 0.25));
+    printf("export / converter peak memory:    %8.3f  (target <= 0.25: %s)\n", memoryRatio,
+           Verdict(memoryRatio <= 0.25));
+    printf("preserve + merge / default time:   %8.3f  (target <= 2: %s)\n", modeRatio,
+           Verdict(modeRatio <= 2.0));
+    return 0;
+}
+
+}  // namespace
+
+int main()
+{
+    try {
+        return RunBench();
+    } catch (const std::exception& error) {
+        fprintf(stderr, "mesh_export_bench: %s\n", error.what());
+        return 1;
+    }
+}
