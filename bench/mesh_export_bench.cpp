@@ -32,8 +32,8 @@ const int kRows = 250;  // 2 * 400 * 250 = 200,000 triangles
 const int kPreserveOrderCheckbox = 1029;
 const int kMergeVerticesCheckbox = 1030;
 const int kExportNowButton = 1008;
-const int kExportRuns = 3;
-const int kConverterRuns = 2;
+const int kExportRuns = 5;
+const int kConverterRuns = 3;
 
 // A rippled grid: texture coordinates per vertex, the left half in smoothing group 1 and the
 // right half in group 2, material ids 0, 1, 2 by row.
@@ -91,6 +91,19 @@ double Seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+double CpuSeconds(const struct rusage& usage)
+{
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+double SelfCpuSeconds()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return CpuSeconds(usage);
+}
+
 // A "Vm...:" line of /proc/self/status, in kilobytes; -1 when absent.
 long StatusKb(const char* field)
 {
@@ -116,6 +129,7 @@ bool ResetPeakMemory()
 
 struct Run {
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system time
     double peakMb = 0;  // the growth over the memory held before, for the export
     bool ok = false;
 };
@@ -128,6 +142,7 @@ Run BestOf(int runs, const std::function<Run()>& once)
         Run next = once();
         best.ok = next.ok;
         best.seconds = std::min(best.seconds, next.seconds);
+        best.cpuSeconds = std::min(best.cpuSeconds, next.cpuSeconds);
         best.peakMb = std::max(best.peakMb, next.peakMb);
     }
     return best;
@@ -139,12 +154,15 @@ Run TimedExport(ClassDesc* exporter, maxhost::Scene& scene, const std::string& p
     Run run;
     SceneExport* exp = static_cast<SceneExport*>(exporter->Create(FALSE));
     bool peakReset = ResetPeakMemory();
-    long before = StatusKb(peakReset ? "VmRSS:" : "VmHWM:");
+    long before = StatusKb("VmRSS:");
+    double cpuStart = SelfCpuSeconds();
     auto start = std::chrono::steady_clock::now();
     run.ok = exp->DoExport(path.c_str(), scene.GetExpInterface(), maxhost::Core(),
                            suppressPrompts, 0) == 1;
     run.seconds = Seconds(std::chrono::steady_clock::now() - start);
-    run.peakMb = (StatusKb("VmHWM:") - before) / 1024.0;
+    run.cpuSeconds = SelfCpuSeconds() - cpuStart;
+    // Without a reset the peak of the scene's construction would hide the export's own.
+    run.peakMb = peakReset ? (StatusKb("VmHWM:") - before) / 1024.0 : -1.0;
     delete exp;
     return run;
 }
@@ -167,6 +185,7 @@ Run TimedConverter(const std::string& xml, const std::string& mesh)
     if (wait4(pid, &status, 0, &usage) != pid)
         return run;
     run.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    run.cpuSeconds = CpuSeconds(usage);
     run.peakMb = usage.ru_maxrss / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(mesh);
     return run;
@@ -245,17 +264,21 @@ int RunBench()
     double timeRatio = exported.seconds / converted.seconds;
     double memoryRatio = exported.peakMb / converted.peakMb;
     double modeRatio = preserved.seconds / exported.seconds;
-    printf("export, default options:          %8.3f s, peak memory growth %8.1f MB\n",
-           exported.seconds, exported.peakMb);
-    printf("OgreXMLConverter on its XML file:  %8.3f s, peak memory        %8.1f MB\n",
-           converted.seconds, converted.peakMb);
-    printf("export, preserve order + merge:    %8.3f s\n", preserved.seconds);
-    printf("export / converter time:           %8.3f  (target <= 0.25: %s)\n", timeRatio,
-           Verdict(timeRatio <= 0.25));
-    printf("export / converter peak memory:    %8.3f  (target <= 0.25: %s)\n", memoryRatio,
-           Verdict(memoryRatio <= 0.25));
-    printf("preserve + merge / default time:   %8.3f  (target <= 2: %s)\n", modeRatio,
-           Verdict(modeRatio <= 2.0));
+    printf("export, default options:          %7.3f s (CPU %7.3f s), peak memory growth %6.1f MB\n",
+           exported.seconds, exported.cpuSeconds, exported.peakMb);
+    printf("OgreXMLConverter on its XML file: %7.3f s (CPU %7.3f s), peak memory        %6.1f MB\n",
+           converted.seconds, converted.cpuSeconds, converted.peakMb);
+    printf("export, preserve order + merge:   %7.3f s (CPU %7.3f s)\n", preserved.seconds,
+           preserved.cpuSeconds);
+    printf("export / converter time:          %7.3f   (CPU %7.3f)   target <= 0.25: %s\n",
+           timeRatio, exported.cpuSeconds / converted.cpuSeconds, Verdict(timeRatio <= 0.25));
+    if (exported.peakMb < 0)
+        printf("export / converter peak memory:   not measured (no /proc/self/clear_refs)\n");
+    else
+        printf("export / converter peak memory:   %7.3f                   target <= 0.25: %s\n",
+               memoryRatio, Verdict(memoryRatio <= 0.25));
+    printf("preserve + merge / default time:  %7.3f   (CPU %7.3f)   target <= 2:    %s\n",
+           modeRatio, preserved.cpuSeconds / exported.cpuSeconds, Verdict(modeRatio <= 2.0));
     return 0;
 }
 

@@ -72,14 +72,12 @@ uint32_t ComponentBits(float value)
 }
 
 // The distinct values of a list in order of first appearance, found by exact comparison
-// (Point3::operator==): equal values are held once, so a look-up by their bits finds the one
-// entry; a value with a NaN component equals nothing and gets an entry of its own.
+// (Point3::operator==): equal values have equal bits once -0 is taken as +0, so a look-up by
+// their bits finds the one entry; a value with a NaN component equals nothing and gets an
+// entry of its own.
 class DistinctPoints {
 public:
-    explicit DistinctPoints(size_t expected) : slots(1024, -1), mask(1023)
-    {
-        values.reserve(expected);
-    }
+    explicit DistinctPoints(size_t expected) : slots(1024), mask(1023) { values.reserve(expected); }
 
     // The entry of p, appended when no equal value is held yet.
     int Find(const Point3& p)
@@ -89,52 +87,58 @@ public:
             values.push_back(p);
             return next;
         }
-        for (size_t slot = Hash(p) & mask;; slot = (slot + 1) & mask) {
-            int entry = slots[slot];
-            if (entry < 0) {
-                slots[slot] = next;
+        Slot key{{ComponentBits(p.x), ComponentBits(p.y), ComponentBits(p.z)}, next};
+        for (size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
+            Slot& held = slots[slot];
+            if (held.entry < 0) {
+                held = key;
                 values.push_back(p);
-                held++;
-                if (held * 2 > slots.size())
+                if (values.size() * 2 > slots.size())
                     Grow();
                 return next;
             }
-            if (values[entry] == p)
-                return entry;
+            if (held.bits[0] == key.bits[0] && held.bits[1] == key.bits[1] &&
+                held.bits[2] == key.bits[2])
+                return held.entry;
         }
     }
 
     std::vector<Point3> values;
 
 private:
-    static size_t Hash(const Point3& p)
+    struct Slot {
+        uint32_t bits[3];
+        int entry = -1;
+    };
+
+    static size_t Hash(const Slot& s)
     {
-        uint64_t h = ComponentBits(p.x);
-        h = h * 0x9E3779B97F4A7C15ULL ^ ComponentBits(p.y);
-        h = h * 0x9E3779B97F4A7C15ULL ^ ComponentBits(p.z);
+        uint64_t h = s.bits[0];
+        h = h * 0x9E3779B97F4A7C15ULL ^ s.bits[1];
+        h = h * 0x9E3779B97F4A7C15ULL ^ s.bits[2];
         h *= 0x9E3779B97F4A7C15ULL;
         return size_t(h ^ (h >> 32));
     }
 
-    // The table stays at most half full, sized by the distinct values rather than the records.
+    // The table doubles once the values held reach half its size: it is sized by the distinct
+    // values rather than by the records.
     void Grow()
     {
-        std::vector<int> old(slots.size() * 2, -1);
+        std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
         mask = slots.size() - 1;
-        for (int entry : old) {
-            if (entry < 0)
+        for (const Slot& s : old) {
+            if (s.entry < 0)
                 continue;
-            size_t slot = Hash(values[entry]) & mask;
-            while (slots[slot] >= 0)
+            size_t slot = Hash(s) & mask;
+            while (slots[slot].entry >= 0)
                 slot = (slot + 1) & mask;
-            slots[slot] = entry;
+            slots[slot] = s;
         }
     }
 
-    std::vector<int> slots;
+    std::vector<Slot> slots;
     size_t mask;
-    size_t held = 0;
 };
 
 // The sort key of a point: PointIndexOrder made a strict weak ordering over integers. Each

@@ -8,7 +8,6 @@
 #include "mesh_writer.h"
 #include "plugin_entry.h"
 #include "progress_window.h"
-#include "maxhost/errors.h"
 #include "maxhost/resources.h"
 #include "maxhost/scene.h"
 #include "maxhost/ui_script.h"
