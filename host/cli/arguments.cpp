@@ -45,13 +45,13 @@ Arguments Arguments::Parse(const std::string& command, const std::vector<std::st
             parsed.positional.push_back(arg);
             continue;
         }
-        const OptionSpec* spec = FindOption(options, arg);
-        if (!spec)
+        const OptionSpec* known = FindOption(options, arg);
+        if (!known)
             UsageError(command, "unknown option \"" + arg + "\"");
-        if (parsed.Has(arg) && !spec->repeatable)
+        if (parsed.Has(arg) && !known->repeatable)
             UsageError(command, "option " + arg + " given twice");
         std::vector<std::string>& slot = parsed.values[arg];
-        if (!spec->takesValue)
+        if (!known->takesValue)
             continue;
         if (i + 1 == args.size())
             UsageError(command, "option " + arg + " needs a value");
