@@ -1,7 +1,7 @@
 #include "mat_cust_attrib.h"
 #include "resource.h"
 
-MatCustAttrib::MatCustAttrib() : pblock(NULL)
+MatCustAttrib::MatCustAttrib()
 {
     g_matCustAttribDesc.MakeAutoParamBlocks(this);
 }
@@ -16,35 +16,9 @@ IParamBlock2* MatCustAttrib::GetParamBlock(int i)
     return i == 0 ? pblock : NULL;
 }
 
-IParamBlock2* MatCustAttrib::GetParamBlockByID(BlockID id)
-{
-    return pblock && pblock->ID() == id ? pblock : NULL;
-}
-
-RefTargetHandle MatCustAttrib::GetReference(int i)
-{
-    return i == 0 ? pblock : NULL;
-}
-
-void MatCustAttrib::SetReference(int i, RefTargetHandle rtarg)
-{
-    if (i == 0)
-        pblock = static_cast<IParamBlock2*>(rtarg);
-}
-
-RefResult MatCustAttrib::NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage)
-{
-    return REF_SUCCEED;
-}
-
 RefTargetHandle MatCustAttrib::Clone(RemapDir& remap)
 {
-    MatCustAttrib* pnew = NewOrNull<MatCustAttrib>();
-    if (!pnew)
-        return NULL;
-    pnew->ReplaceReference(0, remap.CloneRef(pblock), TRUE);
-    BaseClone(this, pnew, remap);
-    return pnew;
+    return CloneInto(NewOrNull<MatCustAttrib>(), remap);
 }
 
 ParamDlg* MatCustAttrib::CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp)

@@ -2,7 +2,7 @@
 // material, in block "parameters", which the mesh exporter reads by these ids and names.
 #pragma once
 #include "lumbric.h"
-#include "custattrib.h"
+#include "block_cust_attrib.h"
 #include "imtl.h"
 #include "iparamb2.h"
 
@@ -25,27 +25,15 @@ enum {
     mat_alpha_rejection,   // "AlphaRejectionSpinner"
 };
 
-class MatCustAttrib : public CustAttrib, public ISubMap {
+class MatCustAttrib : public BlockCustAttrib, public ISubMap {
 public:
-    IParamBlock2* pblock;
-
     MatCustAttrib();
     ~MatCustAttrib() override {}
 
-    SClass_ID SuperClassID() override { return CUST_ATTRIB_CLASS_ID; }
     Class_ID ClassID() override { return MATCUSTATTRIB_CLASS_ID; }
-    void DeleteThis() override { delete this; }
     using CustAttrib::GetInterface;
     void* GetInterface(ULONG id) override;
-    int NumParamBlocks() override { return 1; }
     IParamBlock2* GetParamBlock(int i) override;
-    IParamBlock2* GetParamBlockByID(BlockID id) override;
-
-    int NumRefs() override { return 1; }
-    RefTargetHandle GetReference(int i) override;
-    void SetReference(int i, RefTargetHandle rtarg) override;
-    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
-                               RefMessage message) override;
     RefTargetHandle Clone(RemapDir& remap) override;
 
     const MCHAR* GetName() override { return _T("OgreMaterial"); }

@@ -7,7 +7,7 @@ const ULONG NODE_ATTRIB_INTERFACE_A = 0x66B073EA;
 const ULONG NODE_ATTRIB_INTERFACE_B = 0x02F96F73;
 }  // namespace
 
-NodeCustAttrib::NodeCustAttrib() : pblock(NULL), hPanel(NULL), ip(NULL)
+NodeCustAttrib::NodeCustAttrib() : hPanel(NULL), ip(NULL)
 {
     g_nodeAttribDesc.MakeAutoParamBlocks(this);
 }
@@ -56,35 +56,9 @@ IParamBlock2* NodeCustAttrib::GetParamBlock(int)
     return pblock;
 }
 
-IParamBlock2* NodeCustAttrib::GetParamBlockByID(BlockID id)
-{
-    return pblock && pblock->ID() == id ? pblock : NULL;
-}
-
-RefTargetHandle NodeCustAttrib::GetReference(int i)
-{
-    return i == 0 ? pblock : NULL;
-}
-
-void NodeCustAttrib::SetReference(int i, RefTargetHandle rtarg)
-{
-    if (i == 0)
-        pblock = static_cast<IParamBlock2*>(rtarg);
-}
-
-RefResult NodeCustAttrib::NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage)
-{
-    return REF_SUCCEED;
-}
-
 RefTargetHandle NodeCustAttrib::Clone(RemapDir& remap)
 {
-    NodeCustAttrib* pnew = NewOrNull<NodeCustAttrib>();
-    if (!pnew)
-        return NULL;
-    pnew->ReplaceReference(0, remap.CloneRef(pblock), TRUE);
-    BaseClone(this, pnew, remap);
-    return pnew;
+    return CloneInto(NewOrNull<NodeCustAttrib>(), remap);
 }
 
 INT_PTR CALLBACK ScriptDlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)

@@ -2,7 +2,7 @@
 // of its own in the command panel. The library builds it but never registers its class.
 #pragma once
 #include "lumbric.h"
-#include "custattrib.h"
+#include "block_cust_attrib.h"
 #include "iparamb2.h"
 
 #define NODECUSTATTRIB_CLASS_ID Class_ID(0x30352261, 0x5AA200C0)
@@ -10,18 +10,15 @@
 enum { script_params };
 enum { script_text };
 
-class NodeCustAttrib : public CustAttrib {
+class NodeCustAttrib : public BlockCustAttrib {
 public:
-    IParamBlock2* pblock;
     HWND hPanel;
     IObjParam* ip;
 
     NodeCustAttrib();
     ~NodeCustAttrib() override {}
 
-    SClass_ID SuperClassID() override { return CUST_ATTRIB_CLASS_ID; }
     Class_ID ClassID() override { return NODECUSTATTRIB_CLASS_ID; }
-    void DeleteThis() override { delete this; }
     void BeginEditParams(IObjParam* objParam, ULONG flags, Animatable* prev) override;
     void EndEditParams(IObjParam* objParam, ULONG flags, Animatable* next) override;
     using CustAttrib::GetInterface;
@@ -29,15 +26,7 @@ public:
     int NumSubs() override { return 1; }
     Animatable* SubAnim(int i) override;
     MSTR SubAnimName(int i) override;
-    int NumParamBlocks() override { return 1; }
     IParamBlock2* GetParamBlock(int i) override;
-    IParamBlock2* GetParamBlockByID(BlockID id) override;
-
-    int NumRefs() override { return 1; }
-    RefTargetHandle GetReference(int i) override;
-    void SetReference(int i, RefTargetHandle rtarg) override;
-    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
-                               RefMessage message) override;
     RefTargetHandle Clone(RemapDir& remap) override;
 
     const MCHAR* GetName() override { return _T("Ogre Script"); }
