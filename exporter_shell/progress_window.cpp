@@ -35,6 +35,23 @@ void ShowProgressLine(HWND progress, const char* format, ...)
     SetProgressText(progress, line);
 }
 
+PercentProgressLine::PercentProgressLine(HWND progress, const char* lineFormat,
+                                         const char* nodeName)
+    : window(progress), format(lineFormat), name(nodeName), formattedPercent(-1), line()
+{
+}
+
+void PercentProgressLine::Show(int percent)
+{
+    if (!window)
+        return;
+    if (percent != formattedPercent) {
+        snprintf(line, sizeof line, format, name, percent);
+        formattedPercent = percent;
+    }
+    SetProgressText(window, line);
+}
+
 void CloseProgressWindow(HWND progress)
 {
     if (progress)

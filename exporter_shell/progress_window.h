@@ -9,3 +9,19 @@ HWND OpenProgressWindow();
 void ShowProgressLine(HWND progress, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 void CloseProgressWindow(HWND progress);
+
+// A line of a name and a percentage that goes out at every step of a long loop: formatted
+// again only when the percentage changes, sent every time as ShowProgressLine would.
+class PercentProgressLine {
+public:
+    // format takes the name (%s) and then the percentage (%d).
+    PercentProgressLine(HWND progress, const char* format, const char* name);
+    void Show(int percent);
+
+private:
+    HWND window;
+    const char* format;
+    const char* name;
+    int formattedPercent;
+    char line[256];
+};

@@ -132,9 +132,9 @@ void GatherCorners(INode* node, CornerSet& corners, HWND progress)
     int faceCount = mesh.getNumFaces();
     ReserveCorners(corners, size_t(faceCount) * 3);
     corners.ExportFaces.reserve(size_t(faceCount));
+    PercentProgressLine gathering(progress, "Exporting %s - Gathering %d%%\n", name);
     for (int f = 0; f < faceCount; f++) {
-        ShowProgressLine(progress, "Exporting %s - Gathering %d%%\n", name,
-                         ProgressPercent(f, faceCount));
+        gathering.Show(ProgressPercent(f, faceCount));
         DWORD smoothing = mesh.faces[f].getSmGroup();
         Face exported;
         for (int j = 0; j < 3; j++) {

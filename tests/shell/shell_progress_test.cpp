@@ -68,6 +68,30 @@ TEST_F(ShellProgressTest, WithoutAWindowLinesGoNowhere)
     EXPECT_EQ(0, texts);
 }
 
+// Every step sends its line, also when the percentage has not changed; a long name is cut
+// with the rest of the line.
+TEST_F(ShellProgressTest, PercentLinesGoOutAtEveryStep)
+{
+    HWND progress = OpenProgressWindow();
+    std::vector<std::string> sent;
+    maxhost::SetTextListener([&sent](HWND, int, const std::string& text) { sent.push_back(text); });
+    std::string name(300, 'n');
+    PercentProgressLine shortName(progress, "Exporting %s - Gathering %d%%\n", "box");
+    PercentProgressLine longName(progress, "Exporting %s - Gathering %d%%\n", name.c_str());
+    shortName.Show(0);
+    shortName.Show(0);
+    shortName.Show(33);
+    longName.Show(7);
+    PercentProgressLine(NULL, "%s %d", "box").Show(1);
+    maxhost::SetTextListener(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"Exporting box - Gathering 0%\n",
+                                        "Exporting box - Gathering 0%\n",
+                                        "Exporting box - Gathering 33%\n",
+                                        ("Exporting " + name).substr(0, 255)}),
+              sent);
+    CloseProgressWindow(progress);
+}
+
 TEST_F(ShellProgressTest, MissingTemplateGivesNoWindow)
 {
     static HINSTANCE withoutDialog102 = maxhost::ModuleFromResFile(TEST_DIALOGS_RES);
