@@ -3,6 +3,7 @@
 #include "vantor.h"
 #include "exporter_identity.h"
 #include "plugin_entry.h"
+#include <new>
 
 int g_ticksPerFrame = 0;
 int g_exportSelected = 0;
@@ -52,7 +53,17 @@ BOOL Vantor::SupportsOptions(int ext, DWORD options)
 }
 
 int VantorClassDesc::IsPublic() { return 1; }
-void* VantorClassDesc::Create(BOOL) { return new Vantor; }
+
+// The host's heap reports exhaustion by throwing; the host expects NULL instead.
+void* VantorClassDesc::Create(BOOL)
+{
+    try {
+        return new Vantor;
+    } catch (const std::bad_alloc&) {
+        return NULL;
+    }
+}
+
 const MCHAR* VantorClassDesc::ClassName() { return GetString(IDS_CLASS_NAME); }
 SClass_ID VantorClassDesc::SuperClassID() { return SCENE_EXPORT_CLASS_ID; }
 Class_ID VantorClassDesc::ClassID() { return g_exporterIdentity.classID; }

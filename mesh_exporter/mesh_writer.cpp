@@ -214,20 +214,18 @@ std::string SubmeshMaterialName(const ExportMaterials& materials, int index)
 void WriteSubmesh(const Submeshes& lists, size_t i, int vertexCount,
                   const ExportMaterials& materials, const CornerSet& corners, XmlOutput& out)
 {
-    // Slot numbers and material indexes are read back as 16-bit values.
-    short slot = short(lists.SubmeshIds[i]);
-    short material = short(lists.SubmeshMaterials[i]);
-    out << "\t\t<submesh material=\"" << EscapeAttribute(SubmeshMaterialName(materials, material))
+    // Slot numbers and material indexes are used whole: cut to 16 bits, a slot past 32767
+    // would lose its faces under their count and a material past 32767 its name.
+    std::string name = SubmeshMaterialName(materials, lists.SubmeshMaterials[i]);
+    out << "\t\t<submesh material=\"" << EscapeAttribute(name)
         << "\" usesharedvertices=\"true\" use32bitindexes=\""
         << (vertexCount > 65535 ? "true" : "false") << "\">\n";
     out << "\t\t\t<faces count=\"" << lists.SubmeshFaceCounts[i] << "\">\n";
-    if (slot >= 0 && slot < int(lists.slotFaces.size())) {
-        for (int f : lists.slotFaces[slot]) {
-            const Face& face = corners.ExportFaces[f];
-            out << "\t\t\t\t<face v1=\"" << int(face.v[0]) << "\" v2=\"" << int(face.v[1])
-                << "\" v3=\"" << int(face.v[2]) << "\"/>\n";
-            out.EndPiece();
-        }
+    for (int f : lists.slotFaces[lists.SubmeshIds[i]]) {
+        const Face& face = corners.ExportFaces[f];
+        out << "\t\t\t\t<face v1=\"" << int(face.v[0]) << "\" v2=\"" << int(face.v[1])
+            << "\" v3=\"" << int(face.v[2]) << "\"/>\n";
+        out.EndPiece();
     }
     out << "\t\t\t</faces>\n";
     out << "\t\t</submesh>\n";

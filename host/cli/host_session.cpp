@@ -23,7 +23,8 @@ Mtl* HostSession::Material(const std::string& id) const
 {
     Mtl* mtl = scene->FindMaterial(id);
     if (!mtl)
-        throw HostError(EXIT_USAGE, scenePath + ": no material with id \"" + id + "\"");
+        throw HostError(EXIT_USAGE, "--material " + id + ": " + scenePath +
+                                        " has no material with id \"" + id + "\"");
     return mtl;
 }
 

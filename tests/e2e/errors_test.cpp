@@ -25,6 +25,7 @@ const char* const kOneMaterial =
 
 const BadInput kBadInputs[] = {
     {"missing scene", nullptr, {"export", "scene.json", "out.mesh"}, 66, {"scene.json"}},
+    {"scene is a folder", nullptr, {"export", ".", "out.mesh"}, 66, {"Is a directory"}},
     {"not JSON", "{ nodes: [", {"export", "scene.json", "out.mesh"}, 65, {"scene.json"}},
     {"unknown key", R"({ "nodes": [ { "name": "a", "colour": 1, "object": { "type": "light" } } ] })",
      {"export", "scene.json", "out.mesh"}, 65, {"scene.json", "/nodes/0/colour", "unknown key"}},
@@ -54,10 +55,10 @@ const BadInput kBadInputs[] = {
      {"utility", "scene.json", "--material", "m", "--press", "push"}, 64, {"\"push\""}},
     {"utility with unknown material", kLight,
      {"utility", "scene.json", "--material", "m", "--press", "add", "--save", "out.json"}, 64,
-     {"scene.json", "\"m\""}},
+     {"--material m", "scene.json", "\"m\""}},
     {"material with unknown material", kLight,
      {"material", "scene.json", "--material", "m", "--save", "out.json"}, 64,
-     {"scene.json", "\"m\""}},
+     {"--material m", "scene.json", "\"m\""}},
     {"save into a missing folder", kOneMaterial,
      {"utility", "scene.json", "--material", "m", "--press", "add", "--save", "nodir/out.json"}, 73,
      {"nodir/out.json"}},

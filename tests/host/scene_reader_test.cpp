@@ -352,6 +352,32 @@ TEST_F(SceneAttributes, SavedLibraryAttributeKeepsItsClassAndEveryValueById)
     EXPECT_EQ(saved, maxhost::SaveSceneText(*Load(saved)));
 }
 
+TEST_F(SceneAttributes, NodesTakeAttributesLikeMaterialsAndKeepThemWhenSaved)
+{
+    auto scene = Load(R"({"nodes": [
+        {"name": "tagged", "customAttributes": [
+            {"classId": ["0x5CE7E570", 2], "values": {"0": 5}},
+            {"className": "Tag", "parameters": [{"id": 1, "name": "Label", "type": "string", "value": "hand"}]}]},
+        {"name": "empty", "customAttributes": []},
+        {"name": "none"}]})");
+    ICustAttribContainer* tagged = scene->FindNode("tagged")->GetCustAttribContainer();
+    ASSERT_NE(nullptr, tagged);
+    ASSERT_EQ(2, tagged->GetNumCustAttribs());
+    EXPECT_EQ(5, tagged->GetCustAttrib(0)->GetParamBlock(0)->GetInt(0));
+    EXPECT_STREQ("hand", tagged->GetCustAttrib(1)->GetParamBlock(0)->GetStr(1));
+    ICustAttribContainer* empty = scene->FindNode("empty")->GetCustAttribContainer();
+    ASSERT_NE(nullptr, empty);
+    EXPECT_EQ(0, empty->GetNumCustAttribs());
+    EXPECT_EQ(nullptr, scene->FindNode("none")->GetCustAttribContainer());
+
+    std::string saved = maxhost::SaveSceneText(*scene);
+    auto reloaded = Load(saved);
+    EXPECT_EQ(2, reloaded->FindNode("tagged")->GetCustAttribContainer()->GetNumCustAttribs());
+    EXPECT_EQ(0, reloaded->FindNode("empty")->GetCustAttribContainer()->GetNumCustAttribs());
+    EXPECT_EQ(nullptr, reloaded->FindNode("none")->GetCustAttribContainer());
+    EXPECT_EQ(saved, maxhost::SaveSceneText(*reloaded));
+}
+
 struct ErrorCase {
     const char* scene;
     const char* message;
@@ -380,7 +406,7 @@ TEST(SceneReaderErrors, StructureAndTypes)
 {
     const ErrorCase cases[] = {
         {"[]", "scene.json: /: expected an object"},
-        {R"({"scene": {}})", "scene.json: /scene: unknown key"},
+        {R"({"scene": {}})", "scene.json: /scene: unknown key (expected ticksPerFrame, animationRange, materials or nodes)"},
         {R"({"ticksPerFrame": "160"})", "scene.json: /ticksPerFrame: expected a whole number from 1 to 4800"},
         {R"({"ticksPerFrame": 0})", "scene.json: /ticksPerFrame: expected a whole number from 1 to 4800"},
         {R"({"animationRange": [0]})", "scene.json: /animationRange: expected a start and an end tick"},
@@ -390,12 +416,17 @@ TEST(SceneReaderErrors, StructureAndTypes)
         {R"({"nodes": [{"name": 5}]})", "scene.json: /nodes/0/name: expected a text"},
         {R"({"nodes": [{"name": "a", "hidden": 1}]})", "scene.json: /nodes/0/hidden: expected true or false"},
         {R"({"nodes": [{"name": "a", "children": [{"name": "b", "colour": 1}]}]})",
-         "scene.json: /nodes/0/children/0/colour: unknown key"},
-        {R"({"a/b~": 1})", "scene.json: /a~1b~0: unknown key"},
+         "scene.json: /nodes/0/children/0/colour: unknown key (expected name, id, material, hidden, "
+         "selected, transform, objectOffset, object, customAttributes or children)"},
+        {R"({"a/b~": 1})", "scene.json: /a~1b~0: unknown key (expected ticksPerFrame, animationRange, materials or nodes)"},
         {R"({"nodes": [{"name": "a", "transform": {"position": [1, 2]}}]})",
          "scene.json: /nodes/0/transform/position: expected three numbers"},
         {R"({"nodes": [{"name": "a", "transform": {"position": [1, 2, "3"]}}]})",
          "scene.json: /nodes/0/transform/position/2: expected a number"},
+        {R"({"nodes": [{"name": "a", "transform": {"position": [1, 1e39, 3]}}]})",
+         "scene.json: /nodes/0/transform/position/1: the number is beyond the range of a float"},
+        {R"({"materials": [{"name": "m", "specularLevel": -1e300}]})",
+         "scene.json: /materials/0/specularLevel: the number is beyond the range of a float"},
         {R"({"nodes": [{"name": "a", "transform": {"matrix": [[1,0,0],[0,1,0],[0,0,1],[0,0,0]], "scale": [1,1,1]}}]})",
          "scene.json: /nodes/0/transform: \"matrix\" excludes \"position\", \"axisAngle\" and \"scale\""},
         {R"({"nodes": [{"name": "a", "transform": {"matrix": [[1,0,0],[0,1,0],[0,0,1]]}}]})",
@@ -403,7 +434,7 @@ TEST(SceneReaderErrors, StructureAndTypes)
         {R"({"nodes": [{"name": "a", "objectOffset": {"axisAngle": [0, 0, 0, 90]}}]})",
          "scene.json: /nodes/0/objectOffset/axisAngle: the rotation axis is zero"},
         {R"({"materials": [{"name": "m", "maps": [{"slot": 1, "bitmap": "a.tga", "filter": 1}]}]})",
-         "scene.json: /materials/0/maps/0/filter: unknown key"},
+         "scene.json: /materials/0/maps/0/filter: unknown key (expected slot, bitmap, classId or on)"},
     };
     for (const ErrorCase& c : cases)
         ExpectError(c);
@@ -429,7 +460,8 @@ TEST(SceneReaderErrors, Objects)
         {noColorFaces.c_str(), "scene.json: /nodes/0/object: expected 1 colorFaces, one per face, found 0"},
         {farColour.c_str(), "scene.json: /nodes/0/object/colorFaces/0/1: colour index 2 is beyond the 1 colours"},
         {farNormal.c_str(), "scene.json: /nodes/0/object/specifiedNormals/0/0: expected a whole number from 0 to 2"},
-        {meshKey.c_str(), "scene.json: /nodes/0/object/class: unknown key"},
+        {meshKey.c_str(), "scene.json: /nodes/0/object/class: unknown key (expected type, verts, faces, tverts, "
+                               "tvFaces, colors, colorFaces, specifiedNormals or convertsToNewObject)"},
         {R"({"nodes": [{"name": "a", "object": {"type": "camera"}}]})",
          "scene.json: /nodes/0/object/type: unknown object type \"camera\" (expected mesh, light, helper, shape or other)"},
         {R"({"nodes": [{"name": "a", "object": {"verts": []}}]})",
@@ -439,7 +471,8 @@ TEST(SceneReaderErrors, Objects)
         {R"({"nodes": [{"name": "a", "object": {"type": "light", "class": ["0x1011"]}}]})",
          "scene.json: /nodes/0/object/class: expected a class id: two words, each a number or a hexadecimal text"},
         {R"({"nodes": [{"name": "a", "object": {"type": "shape", "mesh": {"type": "mesh"}}}]})",
-         "scene.json: /nodes/0/object/mesh/type: unknown key"},
+         "scene.json: /nodes/0/object/mesh/type: unknown key (expected verts, faces, tverts, tvFaces, "
+         "colors, colorFaces or specifiedNormals)"},
     };
     for (const ErrorCase& c : cases)
         ExpectError(c);
@@ -469,6 +502,8 @@ TEST(SceneReaderErrors, IdsAndReferences)
          "scene.json: /materials/0/maps/1/slot: slot 1 holds a map already"},
         {R"({"materials": [{"name": "m", "maps": [{"slot": 1}]}]})",
          "scene.json: /materials/0/maps/0: expected either \"bitmap\" or \"classId\""},
+        {R"({"materials": [{"name": "m", "maps": [{"slot": 1, "classId": ["0x240", 0]}]}]})",
+         "scene.json: /materials/0/maps/0/classId: a bitmap is given by \"bitmap\" and its file path"},
     };
     for (const ErrorCase& c : cases)
         ExpectError(c);
@@ -479,6 +514,8 @@ TEST_F(SceneAttributes, AttributeErrors)
     const std::string unknownClass = MaterialWithAttributes(R"([{"classId": ["0x389D4B26", "0x492D2E2A"]}])");
     const std::string unknownParam = MaterialWithAttributes(R"([{"classId": ["0x5CE7E570", 2], "values": {"4": 1}}])");
     const std::string badKey = MaterialWithAttributes(R"([{"classId": ["0x5CE7E570", 2], "values": {"one": 1}}])");
+    const std::string signedKey = MaterialWithAttributes(R"([{"classId": ["0x5CE7E570", 2], "values": {"+1": 1}}])");
+    const std::string spacedKey = MaterialWithAttributes(R"([{"classId": ["0x5CE7E570", 2], "values": {" 1": 1}}])");
     const std::string badValue = MaterialWithAttributes(R"([{"classId": ["0x5CE7E570", 2], "values": {"0": 1.5}}])");
     const std::string neither = MaterialWithAttributes(R"([{"values": {}}])");
     const std::string both = MaterialWithAttributes(R"([{"className": "A", "noBlock": true, "parameters": []}])");
@@ -494,6 +531,8 @@ TEST_F(SceneAttributes, AttributeErrors)
         {unknownClass.c_str(), "scene.json: /materials/0/customAttributes/0/classId: no loaded library registers the custom attribute class (0x389D4B26, 0x492D2E2A)"},
         {unknownParam.c_str(), "scene.json: /materials/0/customAttributes/0/values/4: the attribute's block 0 has no parameter 4"},
         {badKey.c_str(), "scene.json: /materials/0/customAttributes/0/values/one: expected a parameter id as the key"},
+        {signedKey.c_str(), "scene.json: /materials/0/customAttributes/0/values/+1: expected a parameter id as the key"},
+        {spacedKey.c_str(), "scene.json: /materials/0/customAttributes/0/values/ 1: expected a parameter id as the key"},
         {badValue.c_str(), "scene.json: /materials/0/customAttributes/0/values/0: expected a whole number from -2147483648 to 2147483647"},
         {neither.c_str(), "scene.json: /materials/0/customAttributes/0: expected an attribute with \"classId\" or \"className\""},
         {both.c_str(), "scene.json: /materials/0/customAttributes/0: expected either \"parameters\" or \"noBlock\": true"},
@@ -519,15 +558,24 @@ TEST(SceneReaderErrors, TextThatIsNotJson)
     }
 }
 
-TEST(SceneReaderErrors, MissingFile)
+TEST(SceneReaderErrors, FileThatCannotBeRead)
 {
-    try {
-        maxhost::LoadSceneFile("/nonexistent/scene.json");
-        ADD_FAILURE() << "no error";
-    } catch (const maxhost::HostError& error) {
-        EXPECT_EQ(maxhost::EXIT_NOINPUT, error.ExitStatus());
-        EXPECT_EQ(std::string("/nonexistent/scene.json: cannot open: No such file or directory"),
-                  error.what());
+    const std::string folder = ::testing::TempDir();
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"/nonexistent/scene.json", "/nonexistent/scene.json: cannot open: No such file or directory"},
+        {folder, folder + ": cannot open: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            maxhost::LoadSceneFile(c.path);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const maxhost::HostError& error) {
+            EXPECT_EQ(maxhost::EXIT_NOINPUT, error.ExitStatus());
+            EXPECT_EQ(c.message, error.what());
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -193,8 +195,20 @@ TEST(SceneSave, FilesRoundTripThroughATemporaryFolder)
         EXPECT_EQ(std::string(folder) + "/missing/saved.json: cannot write: No such file or directory",
                   error.what());
     }
-    std::remove(path.c_str());
-    rmdir(folder);
+    // A save that cannot take the place of what is there leaves it whole and nothing beside it.
+    const std::string taken = std::string(folder) + "/taken.json";
+    ASSERT_EQ(0, mkdir(taken.c_str(), 0755));
+    ASSERT_EQ(0, mkdir((taken + "/inside").c_str(), 0755));
+    try {
+        maxhost::SaveSceneFile(*scene, taken);
+        ADD_FAILURE() << "no error";
+    } catch (const maxhost::HostError& error) {
+        EXPECT_EQ(maxhost::EXIT_CANTCREATE, error.ExitStatus());
+        EXPECT_EQ(taken + ": cannot write: Is a directory", error.what());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(taken + "/inside"));
+    EXPECT_FALSE(std::filesystem::exists(taken + ".saving"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

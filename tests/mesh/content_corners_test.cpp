@@ -101,6 +101,28 @@ TEST_F(ContentTest, OneTriangleSendsItsLinesAndThreeCorners)
     EXPECT_EQ(3u, corners.UVRemap.size());
 }
 
+TEST_F(ContentTest, EveryPositionModeSendsItsVerticesLines)
+{
+    Load("", MeshNodeText("tri", kTriangle));
+    g_exportNormals = false;
+    for (bool preserve : {false, true}) {
+        for (bool merge : {false, true}) {
+            SCOPED_TRACE(std::string("preserve ") + (preserve ? "on" : "off") + ", merge " +
+                         (merge ? "on" : "off"));
+            g_preserveVertexOrder = preserve;
+            g_mergeVertices = merge;
+            CornerSet corners;
+            Gather(Node("tri"), corners);
+            std::vector<std::string> expected = {"Exporting tri\n",
+                                                 "Exporting tri - Consolidating...\n",
+                                                 "Exporting tri - Gathering 0%\n"};
+            Append(expected, PassLines("tri", "Vertices", {0, 33, 66}));
+            Append(expected, PassLines("tri", "UVs", {0, 33, 66}));
+            EXPECT_EQ(expected, lines);
+        }
+    }
+}
+
 TEST_F(ContentTest, GatheringLineGoesOutForEveryFace)
 {
     std::string faces;

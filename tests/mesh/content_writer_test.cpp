@@ -221,6 +221,37 @@ TEST_F(ContentTest, IndexWidthFollowsTheVertexCount)
     }
 }
 
+// A slot past 32767 keeps its faces and a material index past 32767 its name: both are used
+// whole, not cut to 16 bits.
+TEST_F(ContentTest, SlotAndMaterialIndexPastSixteenBits)
+{
+    scene = std::make_unique<maxhost::Scene>();
+    auto* multi = new maxhost::SceneMtl(Class_ID(MULTI_CLASS_ID, 0), "M");
+    auto* far = new maxhost::SceneMtl(Class_ID(DMTL_CLASS_ID, 0), "Far");
+    auto* filler = new maxhost::SceneMtl(Class_ID(DMTL_CLASS_ID, 0), "Filler");
+    multi->SetSubMtl(40000, far);  // slots 0 to 39999 are empty
+    scene->AddMaterial(multi, "multi");
+    scene->AddMaterial(far, "far");
+    scene->AddMaterial(filler, "filler");
+    Mesh mesh;
+    mesh.setNumVerts(3);
+    mesh.setNumFaces(2);
+    mesh.faces[0].setVerts(0, 1, 2);
+    mesh.faces[0].setMatID(40000);
+    mesh.faces[1].setVerts(0, 1, 2);
+    maxhost::SceneNode* node = scene->AddNode("far");
+    node->SetObject(maxhost::NewMeshObject(mesh, false));
+    node->SetMtl(multi);
+
+    ExportMaterials materials;
+    materials.Materials.assign(40000, filler);
+    materials.MaterialPrefixes.assign(40000, std::string());
+    materials.Materials.push_back(far);
+    materials.MaterialPrefixes.push_back("M");
+    EXPECT_EQ(SubmeshesText({{"", {1}}, {"M/Far", {0}}}),
+              SubmeshesOf(MeshElement(node, materials)));
+}
+
 TEST_F(ContentTest, PreservedOrderWritesTheSameVertices)
 {
     Load("", MeshNodeText("quad", "\"verts\": [[0,0,0],[10,0,0],[0,10,0],[10,10,0]],"

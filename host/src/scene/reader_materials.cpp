@@ -114,12 +114,22 @@ void SceneReader::ReadMaps(SceneMtl* mtl, const Json& list, const std::string& a
             Fail(here, "expected either \"bitmap\" or \"classId\"");
         Texmap* map = j.contains("bitmap")
                           ? NewBitmapTex(Text(j["bitmap"], ChildPath(here, "bitmap")))
-                          : NewTexmap(ClassIdOf(j["classId"], ChildPath(here, "classId")));
+                          : NewTexmap(OtherMapClass(j["classId"], ChildPath(here, "classId")));
         scene.AddTexmap(map);
         mtl->SetSubTexmap(slot, map);
         if (j.contains("on"))
             mtl->SetSubTexmapOn(slot, Bool(j["on"], ChildPath(here, "on")));
     }
+}
+
+// Plug-ins take a map of the bitmap's class for a BitmapTex, so that class comes only with
+// "bitmap".
+Class_ID SceneReader::OtherMapClass(const Json& j, const std::string& at) const
+{
+    Class_ID cls = ClassIdOf(j, at);
+    if (cls == Class_ID(BMTEX_CLASS_ID, 0))
+        Fail(at, "a bitmap is given by \"bitmap\" and its file path");
+    return cls;
 }
 
 void SceneReader::ReadSubMaterials(SceneMtl* mtl, const Json& list, const std::string& at)
@@ -191,9 +201,11 @@ void SceneReader::ReadLibraryAttribute(ICustAttribContainer* container, const Js
     IParamBlock2* block = attribute->GetParamBlock(0);
     for (const auto& item : values.items()) {
         std::string here = ChildPath(valuesAt, item.key());
-        char* end = NULL;
-        long id = std::strtol(item.key().c_str(), &end, 10);
-        if (item.key().empty() || *end != '\0' || id < 0 || id > 0x7FFF)
+        const std::string& key = item.key();
+        bool digits = !key.empty() && key.size() <= 5 &&
+                      std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+        long id = digits ? std::stol(key) : -1;
+        if (id < 0 || id > 0x7FFF)
             Fail(here, "expected a parameter id as the key");
         ParamDef* def = block ? block->GetDesc()->GetParamDefByID(ParamID(id)) : NULL;
         if (!def)

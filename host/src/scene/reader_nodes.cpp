@@ -15,7 +15,7 @@ void SceneReader::ReadNodes(const Json& list, const std::string& at, SceneNode* 
 void SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* parent)
 {
     CheckObject(j, at, {"name", "id", "material", "hidden", "selected", "transform",
-                        "objectOffset", "object", "children"});
+                        "objectOffset", "object", "customAttributes", "children"});
     if (!j.contains("name"))
         Fail(at, "missing \"name\"");
     std::string name = Text(j["name"], ChildPath(at, "name"));
@@ -40,6 +40,8 @@ void SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* pare
         node->SetObjectOffset(ReadTransform(j["objectOffset"], ChildPath(at, "objectOffset")));
     if (j.contains("object"))
         node->SetObject(ReadObject(j["object"], ChildPath(at, "object")));
+    if (j.contains("customAttributes"))
+        ReadCustomAttributes(node, j["customAttributes"], ChildPath(at, "customAttributes"));
     if (j.contains("children"))
         ReadNodes(j["children"], ChildPath(at, "children"), node);
 }

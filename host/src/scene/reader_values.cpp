@@ -1,6 +1,7 @@
 // Checked values of the scene reader.
 #include "scene_reader.h"
 #include "maxhost/errors.h"
+#include <cmath>
 #include <cstdlib>
 
 namespace maxhost {
@@ -30,6 +31,25 @@ void SceneReader::Fail(const std::string& at, const std::string& cause) const
     SceneFileError(EXIT_DATAERR, file, at.empty() ? "/" : at, cause);
 }
 
+namespace {
+
+// "a, b or c".
+std::string KeyList(std::initializer_list<const char*> keys)
+{
+    std::string list;
+    size_t i = 0;
+    for (const char* key : keys) {
+        if (i > 0)
+            list += ++i == keys.size() ? " or " : ", ";
+        else
+            ++i;
+        list += key;
+    }
+    return list;
+}
+
+}  // namespace
+
 void SceneReader::CheckObject(const Json& j, const std::string& at,
                               std::initializer_list<const char*> keys) const
 {
@@ -40,7 +60,7 @@ void SceneReader::CheckObject(const Json& j, const std::string& at,
         for (const char* key : keys)
             known = known || item.key() == key;
         if (!known)
-            Fail(ChildPath(at, item.key()), "unknown key");
+            Fail(ChildPath(at, item.key()), "unknown key (expected " + KeyList(keys) + ")");
     }
 }
 
@@ -60,11 +80,15 @@ long long SceneReader::Whole(const Json& j, const std::string& at, long long min
     return value;
 }
 
+// Beyond the float range a value would become an infinity, which no scene file can hold.
 float SceneReader::Number(const Json& j, const std::string& at) const
 {
     if (!j.is_number())
         Fail(at, "expected a number");
-    return float(j.get<double>());
+    float value = float(j.get<double>());
+    if (!std::isfinite(value))
+        Fail(at, "the number is beyond the range of a float");
+    return value;
 }
 
 bool SceneReader::Bool(const Json& j, const std::string& at) const

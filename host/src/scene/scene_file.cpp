@@ -4,6 +4,8 @@
 #include "maxhost/errors.h"
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +55,10 @@ std::unique_ptr<Scene> LoadSceneText(const std::string& text, const std::string&
 
 std::unique_ptr<Scene> LoadSceneFile(const std::string& path)
 {
+    // A folder opens as a stream here and would read as an empty text.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        SceneFileError(EXIT_NOINPUT, path, "", std::string("cannot open: ") + std::strerror(EISDIR));
     std::ifstream in(path, std::ios::binary);
     if (!in)
         SceneFileError(EXIT_NOINPUT, path, "", std::string("cannot open: ") + std::strerror(errno));
@@ -66,14 +72,24 @@ std::string SaveSceneText(const Scene& scene)
     return PrintJson(SceneWriter(scene).Write());
 }
 
+// Written beside the target and renamed over it, so that a failed write leaves the scene
+// that was there (often the one just read) whole.
 void SaveSceneFile(const Scene& scene, const std::string& path)
 {
     std::string text = SaveSceneText(scene);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string temporary = path + ".saving";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (out)
         out << text;
-    if (!out || !out.flush())
-        SceneFileError(EXIT_CANTCREATE, path, "", std::string("cannot write: ") + std::strerror(errno));
+    bool written = out && out.flush();
+    int error = errno;
+    out.close();
+    if (!written || out.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (written)
+            error = errno;
+        std::remove(temporary.c_str());
+        SceneFileError(EXIT_CANTCREATE, path, "", std::string("cannot write: ") + std::strerror(error));
+    }
 }
 
 }  // namespace maxhost

@@ -47,6 +47,7 @@ private:
     void ReadMaterialBody(SceneMtl* mtl, const Json& j, const std::string& at);
     void ReadColours(SceneMtl* mtl, const Json& j, const std::string& at);
     void ReadMaps(SceneMtl* mtl, const Json& list, const std::string& at);
+    Class_ID OtherMapClass(const Json& j, const std::string& at) const;
     void ReadSubMaterials(SceneMtl* mtl, const Json& list, const std::string& at);
     void CheckNoCycle(Mtl* mtl, std::vector<Mtl*>& path, const std::string& at) const;
     void ReadCustomAttributes(Animatable* owner, const Json& list, const std::string& at);

@@ -218,6 +218,8 @@ Json SceneWriter::NodeJson(SceneNode* node) const
     if (!offset.empty())
         j["objectOffset"] = offset;
     j["object"] = ObjectJson(node->GetObjectRef());
+    if (ICustAttribContainer* container = node->GetCustAttribContainer())
+        j["customAttributes"] = AttributesJson(container);
     if (node->NumberOfChildren() > 0)
         j["children"] = ChildrenJson(node);
     return j;
