@@ -137,5 +137,35 @@ TEST_F(NodeCustAttribTest, CloneHoldsItsOwnCopyOfTheText)
     copy->DeleteThis();
 }
 
+struct ScriptMessageCase {
+    const char* name;
+    UINT msg;
+    WPARAM wParam;
+    INT_PTR result;
+    bool acceleratorsOff;
+};
+
+TEST(ScriptDlgProcTest, CommandsAndMouseMessagesTurnTheAcceleratorsOff)
+{
+    const ScriptMessageCase cases[] = {
+        {"init", WM_INITDIALOG, 0, TRUE, false},
+        {"destroy", WM_DESTROY, 0, TRUE, false},
+        {"edit change", WM_COMMAND, MAKEWPARAM(1040, EN_CHANGE), TRUE, true},
+        {"other command", WM_COMMAND, MAKEWPARAM(7, BN_CLICKED), TRUE, true},
+        {"mouse move", WM_MOUSEMOVE, 0, TRUE, true},
+        {"button down", WM_LBUTTONDOWN, 0, TRUE, true},
+        {"button up", WM_LBUTTONUP, 0, TRUE, true},
+        {"other message", WM_SETTEXT, 0, FALSE, false},
+        {"close", WM_CLOSE, 0, FALSE, false},
+    };
+    for (const ScriptMessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnableAccelerators();
+        EXPECT_EQ(ScriptDlgProc(NULL, c.msg, c.wParam, 0), c.result);
+        EXPECT_EQ(AcceleratorsEnabled() == FALSE, c.acceleratorsOff);
+    }
+    EnableAccelerators();
+}
+
 }  // namespace
 }  // namespace lumbric

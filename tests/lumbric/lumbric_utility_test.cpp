@@ -1,5 +1,6 @@
 // The "Ravo Devuz" utility, driven through its rollout as an artist presses its buttons.
 #include "lumbric_fixture.h"
+#include "lumbric_utility.h"
 
 namespace lumbric {
 namespace {
@@ -135,6 +136,18 @@ TEST_F(LumbricUtilityTest, WithoutCurrentMaterialOrEditorBothButtonsDoNothing)
     EXPECT_EQ(theHold.NumUndoEntries(), 0);
 }
 
+TEST_F(LumbricUtilityTest, AddWhenNoAttributeCanBeCreatedAppendsNothingAndClosesTheHold)
+{
+    Mtl* mtl = UseMaterial("");
+    panel = OpenUtility();
+    maxhost::UnregisterClassDesc(library->ClassDescAt(1));
+    Press(kAdd);
+    ASSERT_NE(mtl->GetCustAttribContainer(), nullptr);
+    EXPECT_TRUE(AttribClasses(mtl).empty());
+    EXPECT_TRUE(maxhost::MessageBoxes().empty());
+    EXPECT_FALSE(theHold.Holding());
+}
+
 TEST_F(LumbricUtilityTest, UndoTakesAnAddedAttributeOffAgain)
 {
     Mtl* mtl = UseMaterial("[]");
@@ -162,6 +175,56 @@ TEST_F(LumbricUtilityTest, UndoPutsARemovedAttributeBackWithItsValues)
     pb = mtl->GetCustAttribContainer()->GetCustAttrib(0)->GetParamBlock(0);
     EXPECT_EQ(pb->GetInt(6), 42);
     EXPECT_EQ(pb->GetFloat(4), 0.25f);
+}
+
+struct DlgMessageCase {
+    const char* name;
+    UINT msg;
+    WPARAM wParam;
+    bool utilityOpen;     // the host interface is stored
+    INT_PTR result;
+    int passedOn;         // messages that reached RollupMouseMessage
+    const char* warning;  // nullptr: no message box
+};
+
+// The rollout's dialog procedure of the linked code, called as Windows calls it; the current
+// material carries only another attribute, so a Remove command shows its warning.
+TEST(LumbricDlgProcTest, HandlesCommandsAndPassesMouseMessagesOn)
+{
+    const DlgMessageCase cases[] = {
+        {"init", WM_INITDIALOG, 0, true, TRUE, 0, nullptr},
+        {"destroy", WM_DESTROY, 0, true, TRUE, 0, nullptr},
+        {"remove, any notification", WM_COMMAND, MAKEWPARAM(kRemove, 5), true, TRUE, 1,
+         "No Ogre Material Properties Present"},
+        {"other control", WM_COMMAND, MAKEWPARAM(1022, BN_CLICKED), true, TRUE, 1, nullptr},
+        {"mouse move", WM_MOUSEMOVE, 0, true, TRUE, 1, nullptr},
+        {"button down", WM_LBUTTONDOWN, 0, true, TRUE, 1, nullptr},
+        {"button up", WM_LBUTTONUP, 0, true, TRUE, 1, nullptr},
+        {"other message", WM_SETTEXT, 0, true, FALSE, 0, nullptr},
+        {"close", WM_CLOSE, 0, true, FALSE, 0, nullptr},
+        {"mouse while closed", WM_LBUTTONDOWN, 0, false, TRUE, 0, nullptr},
+        {"command while closed", WM_COMMAND, MAKEWPARAM(1022, BN_CLICKED), false, TRUE, 0, nullptr},
+    };
+    std::unique_ptr<maxhost::Scene> scene =
+        maxhost::LoadSceneText(MaterialScene("[" + OtherAttribute("Other") + "]"), "test.json");
+    maxhost::SetCurrentMaterial(scene->FindMaterial("m"));
+    for (const DlgMessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        maxhost::ClearRecords();
+        g_lumbricUtility.ip = c.utilityOpen ? maxhost::Core() : NULL;
+        int before = maxhost::RollupMouseMessageCount();
+        EXPECT_EQ(LumbricDlgProc(NULL, c.msg, c.wParam, 0), c.result);
+        EXPECT_EQ(maxhost::RollupMouseMessageCount() - before, c.passedOn);
+        if (c.warning) {
+            ASSERT_EQ(maxhost::MessageBoxes().size(), 1u);
+            EXPECT_EQ(maxhost::MessageBoxes()[0].text, c.warning);
+        } else {
+            EXPECT_TRUE(maxhost::MessageBoxes().empty());
+        }
+    }
+    g_lumbricUtility.ip = NULL;
+    maxhost::SetCurrentMaterial(NULL);
+    maxhost::ClearRecords();
 }
 
 }  // namespace
