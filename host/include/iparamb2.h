@@ -216,7 +216,7 @@ public:
     // Creates the blocks of every P_AUTO_CONSTRUCT description and installs each as the
     // owner's reference ref_no.
     void MakeAutoParamBlocks(ReferenceMaker* owner);
-    // Builds the automatic material-editor rollouts of the P_AUTO_UI descriptions for obj.
+    // Builds the automatic material-editor rollout of the first P_AUTO_UI description for obj.
     IAutoMParamDlg* CreateParamDlgs(HWND hwMtlEdit, IMtlParams* imp, ReferenceTarget* obj);
 
 private:

@@ -64,7 +64,7 @@ void ClassDesc2::MakeAutoParamBlocks(ReferenceMaker* owner) {
     }
 }
 
-// One rollout per description with P_AUTO_UI; the first is the dialog the editor gets.
+// The rollout of the first description with P_AUTO_UI (every class of ours has one block).
 IAutoMParamDlg* ClassDesc2::CreateParamDlgs(HWND hwMtlEdit, IMtlParams* imp,
                                             ReferenceTarget* obj) {
     for (ParamBlockDesc2* pbd : impl->blockDescs) {
