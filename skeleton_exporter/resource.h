@@ -8,4 +8,7 @@
 #define IDS_PARAMS              4
 #define IDS_SPIN                5
 
+#define IDD_PROGRESS            102
+#define IDC_PROGRESS_TEXT       1016
+
 #endif

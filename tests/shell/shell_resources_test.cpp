@@ -136,25 +136,29 @@ TEST(ShellResources, OptionsDialog)
         dialog->controls);
 }
 
+// Both exporters show the same progress window from their own resources.
 TEST(ShellResources, ProgressWindow)
 {
-    WORD language = 0;
-    std::optional<maxhost::DialogTemplate> dialog =
-        maxhost::FindDialogTemplate(shell::OrvellResources(), 102, &language);
-    ASSERT_TRUE(dialog.has_value());
-    EXPECT_EQ(kEnglishUK, language);
-    EXPECT_TRUE(dialog->extended);
-    EXPECT_EQ(DWORD(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER | DS_NOIDLEMSG |
-                    DS_SETFONT),
-              dialog->style);
-    EXPECT_EQ(DWORD(WS_EX_STATICEDGE), dialog->exStyle);
-    EXPECT_EQ("Exporting...", dialog->caption);
-    EXPECT_EQ(8, dialog->pointSize);
-    EXPECT_EQ("MS Sans Serif", dialog->font);
-    EXPECT_EQ(148, dialog->cx);
-    EXPECT_EQ(23, dialog->cy);
-    ExpectControls({{1016, "Static", "Starting Export", kChild | SS_LEFT | WS_GROUP, 7, 7, 134, 8}},
-                   dialog->controls);
+    for (HINSTANCE library : {shell::OrvellResources(), shell::TolvaneResources()}) {
+        WORD language = 0;
+        std::optional<maxhost::DialogTemplate> dialog =
+            maxhost::FindDialogTemplate(library, 102, &language);
+        ASSERT_TRUE(dialog.has_value()) << maxhost::ModuleFile(library);
+        EXPECT_EQ(kEnglishUK, language);
+        EXPECT_TRUE(dialog->extended);
+        EXPECT_EQ(DWORD(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER |
+                        DS_NOIDLEMSG | DS_SETFONT),
+                  dialog->style);
+        EXPECT_EQ(DWORD(WS_EX_STATICEDGE), dialog->exStyle);
+        EXPECT_EQ("Exporting...", dialog->caption);
+        EXPECT_EQ(8, dialog->pointSize);
+        EXPECT_EQ("MS Sans Serif", dialog->font);
+        EXPECT_EQ(148, dialog->cx);
+        EXPECT_EQ(23, dialog->cy);
+        ExpectControls(
+            {{1016, "Static", "Starting Export", kChild | SS_LEFT | WS_GROUP, 7, 7, 134, 8}},
+            dialog->controls);
+    }
 }
 
 }  // namespace
