@@ -2,12 +2,11 @@
 # Installs the Debian packages that the build, the tests and the demo need, when missing.
 set -euo pipefail
 packages=(
-  build-essential cmake make pkg-config binutils
-  googletest libgtest-dev libbenchmark-dev
+  build-essential cmake make binutils
+  googletest libgtest-dev
   nlohmann-json3-dev
   binutils-mingw-w64-i686   # windres, the resource compiler
-  ogre-1.12-tools           # OgreXMLConverter, the converter our files are made for
-  libogre-1.12-dev          # OGRE's own readers, used by the tests
+  ogre-1.12-tools           # OgreXMLConverter: the converter, and the tests' reader of .mesh
 )
 missing=()
 for p in "${packages[@]}"; do
