@@ -1,6 +1,7 @@
 // Runs a program as a subprocess in a given folder and captures its output, for the tests
 // that drive maxhost and the converter adapter from outside.
 #pragma once
+#include "test_files.h"
 #include <fcntl.h>
 #include <stdlib.h>
 #include <spawn.h>
@@ -25,16 +26,9 @@ struct RunResult {
     std::string err;
 };
 
-inline std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testfiles::ReadFile;
+using testfiles::TempFolder;
+using testfiles::WriteFile;
 
 // The environment of this process with some variables replaced.
 inline std::vector<std::string> Environment(const std::map<std::string, std::string>& changes)
@@ -129,23 +123,5 @@ inline void WriteRecordingConverter(const std::string& folder)
                     "exit ${FAKE_STATUS:-0}\n");
     chmod(fake.c_str(), 0755);
 }
-
-// A fresh temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/maxhost-e2e-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path; }
-    std::string operator/(const std::string& file) const { return path + "/" + file; }
-
-private:
-    std::string path;
-};
 
 }  // namespace e2e

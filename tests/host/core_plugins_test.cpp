@@ -2,9 +2,9 @@
 #include "impexp.h"
 #include "maxhost/errors.h"
 #include "maxhost/plugins.h"
+#include "test_files.h"
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -12,24 +12,18 @@ namespace {
 
 const Class_ID kTestExportId(0x7E570001, 0x7E570002);
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
+// A temporary folder of plug-in files.
+class PluginFolder : public testfiles::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "core_plugins_XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
+    PluginFolder() : TempFolder("core_plugins") {}
     std::string Write(const std::string& name, const std::string& text) const {
-        std::string file = (path / name).string();
-        std::ofstream(file) << text;
-        return file;
+        testfiles::WriteFile(*this / name, text);
+        return *this / name;
     }
     std::string CopyTestPlugin(const std::string& name) const {
-        fs::copy_file(CORE_TEST_PLUGIN, path / name);
-        return (path / name).string();
+        fs::copy_file(CORE_TEST_PLUGIN, *this / name);
+        return *this / name;
     }
-    fs::path path;
 };
 
 std::string LoadErrorOf(const std::string& file, int* status) {
@@ -43,8 +37,8 @@ std::string LoadErrorOf(const std::string& file, int* status) {
 }
 
 TEST(CorePluginLibrary, LoadErrorsNameTheFileAndTheCause) {
-    TempFolder folder;
-    const std::string missing = (folder.path / "Missing.dle").string();
+    PluginFolder folder;
+    const std::string missing = folder / "Missing.dle";
     const std::string text = folder.Write("Text.dle", "not a library\n");
     const std::string host = std::string(TEST_BUILD_DIR) + "/lib/libmaxhost.so";
     struct Case {
@@ -112,11 +106,11 @@ TEST(CorePluginLibrary, ReloadStartsFromFreshStaticObjects) {
 }
 
 TEST(CorePluginSet, LoadsThePluginFilesAndRegistersTheirClasses) {
-    TempFolder folder;
+    PluginFolder folder;
     folder.CopyTestPlugin("Test.dle");
     folder.Write("readme.txt", "not a plug-in");
     {
-        maxhost::PluginSet plugins(folder.path.string());
+        maxhost::PluginSet plugins(folder.Path());
         ASSERT_EQ(1u, plugins.Libraries().size());
         ClassDesc* cd = plugins.FindExporter("TST");
         ASSERT_NE(nullptr, cd);
@@ -133,21 +127,21 @@ TEST(CorePluginSet, LoadsThePluginFilesAndRegistersTheirClasses) {
 }
 
 TEST(CorePluginSet, LoadsInNameOrder) {
-    TempFolder folder;
+    PluginFolder folder;
     folder.CopyTestPlugin("b.dlu");
     folder.CopyTestPlugin("a.dle");
-    maxhost::PluginSet plugins(folder.path.string());
+    maxhost::PluginSet plugins(folder.Path());
     ASSERT_EQ(2u, plugins.Libraries().size());
-    EXPECT_EQ((folder.path / "a.dle").string(), plugins.Libraries()[0]->Path());
-    EXPECT_EQ((folder.path / "b.dlu").string(), plugins.Libraries()[1]->Path());
+    EXPECT_EQ(folder / "a.dle", plugins.Libraries()[0]->Path());
+    EXPECT_EQ(folder / "b.dlu", plugins.Libraries()[1]->Path());
 }
 
 TEST(CorePluginSet, ABrokenLibraryStopsTheSetAndUndoesItsRegistrations) {
-    TempFolder folder;
+    PluginFolder folder;
     folder.CopyTestPlugin("a_good.dle");
     const std::string bad = folder.Write("b_bad.dlu", "broken");
     try {
-        maxhost::PluginSet plugins(folder.path.string());
+        maxhost::PluginSet plugins(folder.Path());
         FAIL() << "the broken library loaded";
     } catch (const maxhost::HostError& error) {
         EXPECT_EQ(maxhost::EXIT_PLUGIN, error.ExitStatus());
@@ -157,8 +151,8 @@ TEST(CorePluginSet, ABrokenLibraryStopsTheSetAndUndoesItsRegistrations) {
 }
 
 TEST(CorePluginSet, MissingFolderIsAPluginError) {
-    TempFolder folder;
-    const std::string missing = (folder.path / "none").string();
+    PluginFolder folder;
+    const std::string missing = folder / "none";
     try {
         maxhost::PluginSet plugins(missing);
         FAIL() << "a missing folder loaded";

@@ -1,6 +1,7 @@
 // Saving scenes: the written text and save → load → save.
 #include "maxhost/errors.h"
 #include "maxhost/scene.h"
+#include "test_files.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include <sys/stat.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -177,26 +177,23 @@ TEST(SceneSave, BuiltScenesSaveAndLoadBack)
 
 TEST(SceneSave, FilesRoundTripThroughATemporaryFolder)
 {
-    char folder[] = "/tmp/scene_save_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    const std::string path = std::string(folder) + "/saved.json";
+    testfiles::TempFolder folder("scene_save");
+    const std::string path = folder / "saved.json";
     auto scene = LoadSceneText(kRichScene, "scene.json");
     maxhost::SaveSceneFile(*scene, path);
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(SaveSceneText(*scene), text.str());
-    EXPECT_EQ(text.str(), SaveSceneText(*maxhost::LoadSceneFile(path)));
+    std::string text = testfiles::ReadFile(path);
+    EXPECT_EQ(SaveSceneText(*scene), text);
+    EXPECT_EQ(text, SaveSceneText(*maxhost::LoadSceneFile(path)));
     try {
-        maxhost::SaveSceneFile(*scene, std::string(folder) + "/missing/saved.json");
+        maxhost::SaveSceneFile(*scene, folder / "missing/saved.json");
         ADD_FAILURE() << "no error";
     } catch (const maxhost::HostError& error) {
         EXPECT_EQ(maxhost::EXIT_CANTCREATE, error.ExitStatus());
-        EXPECT_EQ(std::string(folder) + "/missing/saved.json: cannot write: No such file or directory",
+        EXPECT_EQ(folder / "missing/saved.json: cannot write: No such file or directory",
                   error.what());
     }
     // A save that cannot take the place of what is there leaves it whole and nothing beside it.
-    const std::string taken = std::string(folder) + "/taken.json";
+    const std::string taken = folder / "taken.json";
     ASSERT_EQ(0, mkdir(taken.c_str(), 0755));
     ASSERT_EQ(0, mkdir((taken + "/inside").c_str(), 0755));
     try {
@@ -208,7 +205,6 @@ TEST(SceneSave, FilesRoundTripThroughATemporaryFolder)
     }
     EXPECT_TRUE(std::filesystem::is_directory(taken + "/inside"));
     EXPECT_FALSE(std::filesystem::exists(taken + ".saving"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

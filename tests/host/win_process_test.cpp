@@ -1,12 +1,10 @@
 // Command-line splitting and process starts.
 #include <maxhost/command_line.h>
 #include <maxhost/records.h>
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -79,35 +77,25 @@ TEST_F(ProcessTest, StartsAndWaits) {
 }
 
 TEST_F(ProcessTest, ArgumentsArriveWhole) {
-    char pattern[] = "/tmp/win_process_XXXXXX";
-    std::string dir = mkdtemp(pattern);
-    std::string out = dir + "/args.txt";
+    testfiles::TempFolder dir("win_process");
+    std::string out = dir / "args.txt";
     std::string line = "/bin/sh -c \"printf '%s|' \\\"$@\\\" > '" + out + "'\" sh -e \"C:\\out dir\\foo.mesh.xml\" \"\" \"q\\\"uote\"";
     EXPECT_EQ(0u, RunToEnd(NULL, line));
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ("-e|C:\\out dir\\foo.mesh.xml||q\"uote|", text.str());
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ("-e|C:\\out dir\\foo.mesh.xml||q\"uote|", testfiles::ReadFile(out));
 }
 
 TEST_F(ProcessTest, DirectoryAndEnvironment) {
-    char pattern[] = "/tmp/win_process_XXXXXX";
-    std::string dir = mkdtemp(pattern);
+    testfiles::TempFolder dir("win_process");
     std::string line = "/bin/sh -c \"pwd > out.txt; echo $GREETING >> out.txt\"";
     const char environment[] = "GREETING=hello there\0OTHER=1\0";
     PROCESS_INFORMATION info{};
     STARTUPINFOA startup{};
     ASSERT_TRUE(CreateProcessA(NULL, line.data(), NULL, NULL, FALSE, 0, const_cast<char*>(environment),
-                               dir.c_str(), &startup, &info));
+                               dir.Path().c_str(), &startup, &info));
     WaitForSingleObject(info.hProcess, INFINITE);
     CloseHandle(info.hProcess);
     CloseHandle(info.hThread);
-    std::ifstream in(dir + "/out.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(dir + "\nhello there\n", text.str());
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(dir.Path() + "\nhello there\n", testfiles::ReadFile(dir / "out.txt"));
 }
 
 TEST_F(ProcessTest, MissingProgram) {

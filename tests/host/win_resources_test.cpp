@@ -3,6 +3,7 @@
 #include <maxhost/resources.h>
 
 #include "data/test_dialogs_ids.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,6 @@ std::vector<char> ReadFile(const std::string& path) {
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/win_resources_XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 void WriteFile(const std::string& path, const std::vector<char>& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -212,8 +201,8 @@ TEST_F(ResourcesTest, VersionResource) {
 }
 
 TEST(ModuleFiles, ResourcesFromAnElfSection) {
-    TempDir dir;
-    std::string library = dir.File("lib.dle");
+    testfiles::TempFolder dir;
+    std::string library = dir / "lib.dle";
     WriteFile(library, ElfWithSection(ReadFile(TEST_DIALOGS_RES)));
     HINSTANCE module = maxhost::RegisterModule(library, nullptr);
     EXPECT_EQ(library, maxhost::ModuleFile(module));
@@ -235,27 +224,27 @@ TEST(ModuleFiles, LibraryWithoutResources) {
 }
 
 TEST(ModuleFiles, BadFilesAreHostErrorsNamingTheFile) {
-    TempDir dir;
+    testfiles::TempFolder dir;
     std::vector<char> res = ReadFile(TEST_DIALOGS_RES);
     std::vector<char> truncated(res.begin(), res.begin() + 0x100);  // inside dialog 201's data
     std::vector<char> badDialog = res;
     badDialog[0x50] = 100;  // dialog 201 claims 100 controls: its data ends after 10
-    WriteFile(dir.File("text.dle"), {'h', 'e', 'l', 'l', 'o'});
-    WriteFile(dir.File("truncated.res"), truncated);
-    WriteFile(dir.File("baddialog.res"), badDialog);
-    WriteFile(dir.File("truncated.dle"), ElfWithSection(truncated));
+    WriteFile(dir / "text.dle", {'h', 'e', 'l', 'l', 'o'});
+    WriteFile(dir / "truncated.res", truncated);
+    WriteFile(dir / "baddialog.res", badDialog);
+    WriteFile(dir / "truncated.dle", ElfWithSection(truncated));
 
     struct Case { std::string file; bool elf; int status; std::string message; };
     const Case cases[] = {
-        {dir.File("missing.dle"), true, maxhost::EXIT_NOINPUT, dir.File("missing.dle") + ": cannot be read"},
-        {dir.File("text.dle"), true, maxhost::EXIT_PLUGIN, dir.File("text.dle") + ": not an ELF file"},
-        {dir.File("truncated.dle"), true, maxhost::EXIT_PLUGIN,
-         dir.File("truncated.dle") + ": resource data: resource data at offset 64 runs past the end of the file"},
-        {dir.File("missing.res"), false, maxhost::EXIT_NOINPUT, dir.File("missing.res") + ": cannot be read"},
-        {dir.File("truncated.res"), false, maxhost::EXIT_PLUGIN,
-         dir.File("truncated.res") + ": resource data: resource data at offset 64 runs past the end of the file"},
-        {dir.File("baddialog.res"), false, maxhost::EXIT_PLUGIN,
-         dir.File("baddialog.res") + ": resource DIALOG 201: data ends at offset 578 where 2 more bytes were expected"},
+        {(dir / "missing.dle"), true, maxhost::EXIT_NOINPUT, (dir / "missing.dle") + ": cannot be read"},
+        {(dir / "text.dle"), true, maxhost::EXIT_PLUGIN, (dir / "text.dle") + ": not an ELF file"},
+        {(dir / "truncated.dle"), true, maxhost::EXIT_PLUGIN,
+         (dir / "truncated.dle") + ": resource data: resource data at offset 64 runs past the end of the file"},
+        {(dir / "missing.res"), false, maxhost::EXIT_NOINPUT, (dir / "missing.res") + ": cannot be read"},
+        {(dir / "truncated.res"), false, maxhost::EXIT_PLUGIN,
+         (dir / "truncated.res") + ": resource data: resource data at offset 64 runs past the end of the file"},
+        {(dir / "baddialog.res"), false, maxhost::EXIT_PLUGIN,
+         (dir / "baddialog.res") + ": resource DIALOG 201: data ends at offset 578 where 2 more bytes were expected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,8 +1,7 @@
 // The mesh element as OGRE's converter reads it: without normals, and beyond 16-bit indexes.
 #include "content_fixture.h"
+#include "test_files.h"
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -10,29 +9,16 @@ using content::ContentTest;
 
 class ConverterReadsTest : public ContentTest {
 protected:
-    void SetUp() override
-    {
-        ContentTest::SetUp();
-        char pattern[] = "/tmp/meshcontent-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(folder);
-        ContentTest::TearDown();
-    }
-
     // The node's mesh element through the converter to a binary mesh and back to XML; the
     // XML read back, or an empty text when the converter refused either step.
     std::string RoundTrip(INode* node)
     {
-        std::string xml = folder + "/node.mesh.xml", mesh = folder + "/node.mesh";
-        std::string back = folder + "/back.mesh.xml";
-        std::ofstream(xml) << MeshElement(node);
+        std::string xml = folder / "node.mesh.xml", mesh = folder / "node.mesh";
+        std::string back = folder / "back.mesh.xml";
+        testfiles::WriteFile(xml, MeshElement(node));
         if (!Convert(xml, mesh) || !Convert(mesh, back))
             return std::string();
-        std::ifstream in(back);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return testfiles::ReadFile(back);
     }
 
     static bool Convert(const std::string& from, const std::string& to)
@@ -59,7 +45,7 @@ protected:
         return node;
     }
 
-    std::string folder;
+    testfiles::TempFolder folder{"meshcontent"};
 };
 
 TEST_F(ConverterReadsTest, MeshWithoutNormals)

@@ -49,7 +49,7 @@ protected:
     void ExpectNothingLeft()
     {
         EXPECT_TRUE(maxhost::OpenWindows().empty());
-        for (const fs::directory_entry& file : fs::directory_iterator(folder))
+        for (const fs::directory_entry& file : fs::directory_iterator(temp.Path()))
             EXPECT_FALSE(frame::IsOpenInThisProcess(file.path())) << file.path();
     }
 
@@ -90,7 +90,7 @@ TEST_F(ExportMeshTest, PathShorterThanFourCharactersStaysWhole)
 {
     AddLight();
     fs::path previous = fs::current_path();
-    fs::current_path(folder);
+    fs::current_path(temp.Path());
     int result = Export("ab");
     fs::current_path(previous);
 
@@ -127,7 +127,7 @@ TEST_F(ExportMeshTest, NoDataToExport)
         EXPECT_EQ("No Data", box.caption);
         EXPECT_EQ(UINT(MB_OK), box.type);
         EXPECT_EQ(GetActiveWindow(), box.owner);
-        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_TRUE(fs::is_empty(temp.Path()));
         EXPECT_TRUE(maxhost::Processes().empty());
         EXPECT_TRUE(maxhost::OpenWindows().empty());
     }
@@ -142,7 +142,7 @@ TEST_F(ExportMeshTest, NoDataWithPromptsSuppressed)
                                    maxhost::Core(), TRUE, SCENE_EXPORT_SELECTED));
     ASSERT_EQ(1u, maxhost::MessageBoxes().size());
     EXPECT_EQ("No Data to Export.", maxhost::MessageBoxes()[0].text);
-    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(fs::is_empty(temp.Path()));
 }
 
 TEST_F(ExportMeshTest, SelectionFlagIsSetFromTheOptions)

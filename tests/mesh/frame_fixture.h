@@ -6,6 +6,7 @@
 #include "maxhost/scene.h"
 #include "maxhost/ui_script.h"
 #include "plugin_entry.h"
+#include "test_files.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -31,16 +32,8 @@ inline Mesh TriangleMesh(int faces)
     return mesh;
 }
 
-inline std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 // Whether this process holds a descriptor of the file (a stream left open).
 inline bool IsOpenInThisProcess(const std::string& path)
@@ -64,8 +57,6 @@ protected:
         g_hInstance = module;
         maxhost::ClearRecords();
         maxhost::SetProcessInterceptor([](const maxhost::ProcessRecord&) { return DWORD(0); });
-        char pattern[] = "/tmp/meshframe-XXXXXX";
-        folder = mkdtemp(pattern);
     }
 
     void TearDown() override
@@ -74,10 +65,9 @@ protected:
         maxhost::SetTextListener(nullptr);
         maxhost::SetDialogObserver(nullptr);
         maxhost::SetUiScript({});
-        std::filesystem::remove_all(folder);
     }
 
-    std::string Path(const std::string& file) const { return folder + "/" + file; }
+    std::string Path(const std::string& file) const { return temp / file; }
 
     maxhost::SceneNode* AddObjectNode(const std::string& name, Object* obj,
                                       maxhost::SceneNode* parent = nullptr)
@@ -93,7 +83,7 @@ protected:
     }
 
     maxhost::Scene scene;
-    std::string folder;
+    testfiles::TempFolder temp{"meshframe"};
 };
 
 }  // namespace frame
