@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev
   binutils-mingw-w64-i686   # windres, the resource compiler
   ogre-1.12-tools           # OgreXMLConverter: the converter, and the tests' reader of .mesh
+  libogre-1.12-dev          # OGRE's own script compiler and animation runtime, used by the tests
 )
 missing=()
 for p in "${packages[@]}"; do
