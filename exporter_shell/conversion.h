@@ -16,5 +16,9 @@ std::string FloatToString(float value);
 // Appends FloatToString(value) to out (the writers' hot path).
 void AppendFloat(std::string& out, float value);
 
+// The value with the XML markup characters & < > " escaped, for attribute values that OGRE's
+// converter reads as XML.
+std::string EscapeAttribute(const std::string& value);
+
 // Index of the first element equal to text, or -1.
 int FindString(const std::vector<std::string>& list, const std::string& text);

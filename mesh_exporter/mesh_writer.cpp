@@ -51,23 +51,6 @@ private:
     std::string text;
 };
 
-// OGRE's converter reads the file as XML: markup characters in attribute values are escaped.
-std::string EscapeAttribute(const std::string& value)
-{
-    std::string escaped;
-    escaped.reserve(value.size());
-    for (char c : value) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c; break;
-        }
-    }
-    return escaped;
-}
-
 void AppendXYZ(std::string& out, const char* element, float x, float y, float z)
 {
     out += element;
