@@ -7,6 +7,8 @@
 #include "point3.h"
 #include "acolor.h"
 #include "matrix3.h"
+#include "quat.h"
+#include "decomp.h"
 #include "ref.h"
 #include "mesh.h"
 #include "object.h"
