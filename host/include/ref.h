@@ -23,6 +23,7 @@ enum RefResult { REF_FAIL = 0, REF_SUCCEED = 1, REF_DONTCARE = 2, REF_STOP = 3 }
 
 #define REFMSG_CHANGE 0x00000002
 #define PART_ALL 0xFFFFFFFF
+#define NOT_KEYFRAMEABLE -1
 
 // I_ ids for Animatable::GetInterface(ULONG)
 #define I_SUBMAP 0x00001150
@@ -38,8 +39,13 @@ public:
     virtual int NumSubs();
     virtual Animatable* SubAnim(int i);
     virtual MSTR SubAnimName(int i);
+    // Keys of an animatable: NOT_KEYFRAMEABLE (-1) for one that has none to count.
+    virtual int NumKeys() { return NOT_KEYFRAMEABLE; }
+    virtual TimeValue GetKeyTime(int) { return 0; }
     virtual void* GetInterface(ULONG id);
     virtual BaseInterface* GetInterface(Interface_ID id);
+    // Gives back an interface that GetInterface(id) handed out.
+    virtual void ReleaseInterface(ULONG, void*) {}
     virtual int NumParamBlocks();
     virtual IParamBlock2* GetParamBlock(int i);
     virtual IParamBlock2* GetParamBlockByID(BlockID id);

@@ -11,6 +11,7 @@
 namespace maxhost {
 
 class SceneNode;
+class SceneTMControl;
 
 // A scene: an implicit root node with the file's nodes below it, the materials, the time
 // settings. Owns every node, object and material it holds.
@@ -58,6 +59,9 @@ public:
     virtual void SetMtl(Mtl* mtl) = 0;              // owned by the scene
     virtual void SetLocalTM(const Matrix3& tm) = 0; // relative to the parent node
     virtual void SetObjectOffset(const Matrix3& offset) = 0;
+    // A node starts with a PRS controller without keys; ownership of a new one passes to the
+    // node (NULL for none). The controller's rest transform follows SetLocalTM.
+    virtual void SetTMController(SceneTMControl* control) = 0;
     // The file's id of the node, unique in the scene (AddNode makes it from the name).
     virtual const std::string& GetId() = 0;
     virtual Matrix3 GetLocalTM() = 0;

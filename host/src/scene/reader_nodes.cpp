@@ -15,7 +15,7 @@ void SceneReader::ReadNodes(const Json& list, const std::string& at, SceneNode* 
 void SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* parent)
 {
     CheckObject(j, at, {"name", "id", "material", "hidden", "selected", "transform",
-                        "objectOffset", "object", "customAttributes", "children"});
+                        "animation", "objectOffset", "object", "customAttributes", "children"});
     if (!j.contains("name"))
         Fail(at, "missing \"name\"");
     std::string name = Text(j["name"], ChildPath(at, "name"));
@@ -36,6 +36,8 @@ void SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* pare
         node->SetSelected(Bool(j["selected"], ChildPath(at, "selected")));
     if (j.contains("transform"))
         node->SetLocalTM(ReadTransform(j["transform"], ChildPath(at, "transform")));
+    if (j.contains("animation"))
+        ReadAnimation(node, j["animation"], ChildPath(at, "animation"));
     if (j.contains("objectOffset"))
         node->SetObjectOffset(ReadTransform(j["objectOffset"], ChildPath(at, "objectOffset")));
     if (j.contains("object"))

@@ -4,13 +4,16 @@
 
 namespace maxhost {
 
-// A node starts with an object that converts to nothing, so that every node evaluates to one.
+// A node starts with an object that converts to nothing, so that every node evaluates to one,
+// and (below the root) with a PRS controller without keys.
 SceneNodeImpl::SceneNodeImpl(const std::string& nodeName, const std::string& nodeId,
                              SceneNodeImpl* parentNode)
     : name(nodeName), id(nodeId), parent(parentNode)
 {
-    if (parent)
+    if (parent) {
         parent->children.push_back(this);
+        SetTMController(new SceneTMControl);
+    }
     SetObject(NewOtherObject());
 }
 
@@ -18,6 +21,8 @@ SceneNodeImpl::~SceneNodeImpl()
 {
     if (object)
         object->DeleteThis();
+    if (tmControl)
+        tmControl->DeleteThis();
 }
 
 const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue, BOOL)
@@ -33,7 +38,23 @@ Matrix3 SceneNodeImpl::GetNodeTM(TimeValue t, Interval* valid)
         *valid = FOREVER;
     if (!parent)
         return localTM;
-    return localTM * parent->GetNodeTM(t, NULL);
+    return (tmControl ? tmControl->LocalTM(t) : localTM) * parent->GetNodeTM(t, NULL);
+}
+
+void SceneNodeImpl::SetLocalTM(const Matrix3& tm)
+{
+    localTM = tm;
+    if (tmControl)
+        tmControl->SetRest(tm);
+}
+
+void SceneNodeImpl::SetTMController(SceneTMControl* control)
+{
+    if (tmControl && tmControl != control)
+        tmControl->DeleteThis();
+    tmControl = control;
+    if (tmControl)
+        tmControl->SetRest(localTM);
 }
 
 Matrix3 SceneNodeImpl::GetObjTMAfterWSM(TimeValue t, Interval* valid)

@@ -1,6 +1,7 @@
 // The stand-in's scene node.
 #pragma once
 #include "maxhost/scene.h"
+#include "maxhost/animation.h"
 
 namespace maxhost {
 
@@ -21,7 +22,7 @@ public:
     int NumberOfChildren() override { return int(children.size()); }
     INode* GetChildNode(int i) override;
     Mtl* GetMtl() override { return mtl; }
-    Control* GetTMController() override { return NULL; }
+    Control* GetTMController() override { return tmControl; }
     Object* GetObjectRef() override { return object; }
 
     void SetObject(Object* obj) override;
@@ -29,7 +30,8 @@ public:
     void SetHidden(bool value) override { hidden = value; }
     void SetSelected(bool value) override { selected = value; }
     void SetMtl(Mtl* material) override { mtl = material; }
-    void SetLocalTM(const Matrix3& tm) override { localTM = tm; }
+    void SetLocalTM(const Matrix3& tm) override;
+    void SetTMController(SceneTMControl* control) override;
     void SetObjectOffset(const Matrix3& offset) override { objectOffset = offset; }
     const std::string& GetId() override { return id; }
     Matrix3 GetLocalTM() override { return localTM; }
@@ -48,6 +50,7 @@ private:
     Matrix3 localTM;
     Matrix3 objectOffset;
     Object* object = NULL;
+    SceneTMControl* tmControl = NULL;  // owned
     ObjectState state;
 };
 

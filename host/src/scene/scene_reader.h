@@ -9,6 +9,10 @@ namespace maxhost {
 
 class SceneNodeImpl;
 class SceneMtl;
+class SceneTMControl;
+template <class Key>
+class SceneKeyControl;
+struct RotationKey;
 struct SceneAttribDefinition;
 
 // JSON pointers of the places that errors name.
@@ -73,6 +77,17 @@ private:
     void ReadMapChannel(Mesh& mesh, int channel, const Json& j, const std::string& at,
                         const char* vertsKey, const char* facesKey) const;
     void ReadSpecifiedNormals(Mesh& mesh, const Json& list, const std::string& at) const;
+
+    // Node animation (reader_animation.cpp).
+    void ReadAnimation(SceneNode* node, const Json& j, const std::string& at);
+    template <class Key, class MakeKey>
+    void ReadKeys(std::vector<Key>& keys, const Json& list, const std::string& at,
+                  const char* valueKey, MakeKey key) const;
+    template <class Key>
+    void ReadPointKeys(std::vector<Key>& keys, const Json& list, const std::string& at) const;
+    void ReadRotationKeys(SceneKeyControl<RotationKey>& track, const Json& list,
+                          const std::string& at) const;
+    void ReadSubAnims(SceneTMControl& control, const Json& list, const std::string& at) const;
 
     std::string file;
     Scene& scene;

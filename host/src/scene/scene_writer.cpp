@@ -217,6 +217,9 @@ Json SceneWriter::NodeJson(SceneNode* node) const
     Json offset = TransformJson(node->GetObjectOffset());
     if (!offset.empty())
         j["objectOffset"] = offset;
+    Json animation = AnimationJson(node->GetTMController());
+    if (!animation.empty())
+        j["animation"] = animation;
     j["object"] = ObjectJson(node->GetObjectRef());
     if (ICustAttribContainer* container = node->GetCustAttribContainer())
         j["customAttributes"] = AttributesJson(container);

@@ -22,6 +22,9 @@ private:
 
 // An object of a node as the file writes it.
 Json ObjectJson(Object* obj);
+// A node's transform controller; an empty object for the default (a PRS controller without
+// keys).
+Json AnimationJson(Control* control);
 
 // The document as text: short values on one line, longer ones a line per key or element.
 std::string PrintJson(const Json& j);

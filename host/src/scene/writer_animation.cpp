@@ -1,0 +1,105 @@
+// The scene writer's node animation, and the controller names that reader and writer share.
+#include "scene_writer.h"
+#include "scene_animation.h"
+#include "maxhost/animation.h"
+
+namespace maxhost {
+
+namespace {
+
+const ControllerName kControllerNames[] = {
+    {"prs", Class_ID(PRS_CONTROL_CLASS_ID, 0)},
+    {"bipedSlave", BIPSLAVE_CONTROL_CLASS_ID},
+    {"bipedBody", BIPBODY_CONTROL_CLASS_ID},
+    {"footprint", FOOTPRINT_CLASS_ID},
+};
+
+template <class Key>
+Json PointKeysJson(const std::vector<Key>& keys)
+{
+    Json list = Json::array();
+    for (const Key& key : keys) {
+        Json j = Json::object();
+        j["tick"] = key.time;
+        j["value"] = PointJson(key.value);
+        list.push_back(j);
+    }
+    return list;
+}
+
+Json RotationKeysJson(const std::vector<RotationKey>& keys)
+{
+    Json list = Json::array();
+    for (const RotationKey& key : keys) {
+        Json j = Json::object();
+        j["tick"] = key.time;
+        j["axisAngle"] = Json::array({FloatJson(key.axis.x), FloatJson(key.axis.y),
+                                      FloatJson(key.axis.z), FloatJson(key.degrees)});
+        list.push_back(j);
+    }
+    return list;
+}
+
+Json SubAnimsJson(const SceneTMControl& control)
+{
+    Json list = Json::array();
+    for (const auto& subAnim : control.SubAnims())
+        list.push_back(subAnim ? Json(subAnim->keyTimes) : Json());
+    return list;
+}
+
+}  // namespace
+
+const ControllerName* FindControllerName(const std::string& name)
+{
+    for (const ControllerName& entry : kControllerNames) {
+        if (name == entry.name)
+            return &entry;
+    }
+    return NULL;
+}
+
+const char* ControllerNameOf(Class_ID cls)
+{
+    for (const ControllerName& entry : kControllerNames) {
+        if (cls == entry.cls)
+            return entry.name;
+    }
+    return NULL;
+}
+
+std::string ControllerNameList()
+{
+    std::string list;
+    for (const ControllerName& entry : kControllerNames)
+        list += std::string(entry.name) + ", ";
+    list.resize(list.size() - 2);
+    return list + " or none";
+}
+
+// A PRS controller writes its tracks that have keys; a Biped controller every track it has.
+// The default, a PRS controller without keys, writes nothing.
+Json AnimationJson(Control* control)
+{
+    Json j = Json::object();
+    SceneTMControl* own = dynamic_cast<SceneTMControl*>(control);
+    if (!own) {
+        if (!control)
+            j["controller"] = "none";
+        return j;
+    }
+    if (!own->IsPRS())
+        j["controller"] = ControllerNameOf(own->ClassID());
+    bool all = !own->IsPRS();
+    if (own->PositionTrack() && (all || !own->PositionTrack()->keys.empty()))
+        j["position"] = PointKeysJson(own->PositionTrack()->keys);
+    if (own->RotationTrack() && (all || !own->RotationTrack()->keys.empty()))
+        j["rotation"] = RotationKeysJson(own->RotationTrack()->keys);
+    if (own->ScaleTrack() && (all || !own->ScaleTrack()->keys.empty()))
+        j["scale"] = PointKeysJson(own->ScaleTrack()->keys);
+    if (!own->SubAnims().empty())
+        j["subAnims"] = SubAnimsJson(*own);
+    return j;
+}
+
+}  // namespace maxhost

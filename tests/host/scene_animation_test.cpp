@@ -1,0 +1,262 @@
+// Transform controllers: their classes and keys, node transforms at any tick, and the
+// scene file's "animation" key.
+#include "maxhost/animation.h"
+#include "maxhost/errors.h"
+#include "maxhost/scene.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using maxhost::LoadSceneText;
+using maxhost::SaveSceneText;
+using maxhost::Scene;
+
+const float kPi = 3.14159265358979f;
+
+float Radians(float degrees) { return degrees * kPi / 180.0f; }
+
+std::unique_ptr<Scene> Load(const std::string& text)
+{
+    return LoadSceneText(text, "scene.json");
+}
+
+// One node "n" with the animation given, below a parent "p".
+std::unique_ptr<Scene> Animated(const std::string& animation, const std::string& transform = "{}")
+{
+    return Load(R"({"nodes": [{"name": "p", "children": [{"name": "n", "transform": )" +
+                transform + R"(, "animation": )" + animation + "}]}]}");
+}
+
+void ExpectNear(const Matrix3& expected, const Matrix3& actual, float tolerance = 1e-5f)
+{
+    for (int i = 0; i < 4; ++i) {
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(expected.m[i][k], actual.m[i][k], tolerance) << "row " << i << " column " << k;
+    }
+}
+
+std::string ErrorOf(const std::string& text)
+{
+    try {
+        Load(text);
+    } catch (const maxhost::HostError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(SceneAnimation, EveryNodeHasAPRSControllerWithoutKeys)
+{
+    auto scene = Load(R"({"nodes": [{"name": "n", "transform": {"position": [1, 2, 3]}}]})");
+    INode* node = scene->FindNode("n");
+    Control* c = node->GetTMController();
+    ASSERT_NE(nullptr, c);
+    EXPECT_EQ(Class_ID(PRS_CONTROL_CLASS_ID, 0), c->ClassID());
+    EXPECT_EQ(SClass_ID(CTRL_MATRIX3_CLASS_ID), c->SuperClassID());
+    ASSERT_NE(nullptr, c->GetPositionController());
+    ASSERT_NE(nullptr, c->GetRotationController());
+    ASSERT_NE(nullptr, c->GetScaleController());
+    EXPECT_EQ(Class_ID(LININTERP_POSITION_CLASS_ID, 0), c->GetPositionController()->ClassID());
+    EXPECT_EQ(Class_ID(LININTERP_ROTATION_CLASS_ID, 0), c->GetRotationController()->ClassID());
+    EXPECT_EQ(Class_ID(LININTERP_SCALE_CLASS_ID, 0), c->GetScaleController()->ClassID());
+    EXPECT_EQ(0, c->GetPositionController()->NumKeys());
+    EXPECT_EQ(3, c->NumSubs());
+    EXPECT_EQ(c->GetRotationController(), c->SubAnim(1));
+    EXPECT_EQ(nullptr, c->SubAnim(3));
+    // The controller itself counts no keys; the scene root has no controller.
+    EXPECT_EQ(NOT_KEYFRAMEABLE, c->NumKeys());
+    EXPECT_EQ(nullptr, scene->GetRootNode()->GetTMController());
+    EXPECT_EQ(TransMatrix(Point3(1, 2, 3)), node->GetNodeTM(1234));
+    Point3 position;
+    Interval valid;
+    c->GetPositionController()->GetValue(0, &position, valid);
+    EXPECT_EQ(Point3(1, 2, 3), position);
+}
+
+TEST(SceneAnimation, PositionsAreLinearAndConstantOutsideTheKeys)
+{
+    auto scene = Animated(R"({"position": [{"tick": 0, "value": [0, 0, 0]},
+                                           {"tick": 160, "value": [10, 0, 0]},
+                                           {"tick": 480, "value": [10, 20, 0]}]})");
+    INode* node = scene->FindNode("n");
+    struct Case {
+        TimeValue t;
+        Point3 expected;
+    };
+    const Case cases[] = {{-500, Point3(0, 0, 0)},   {0, Point3(0, 0, 0)},
+                          {40, Point3(2.5f, 0.0f, 0.0f)}, {160, Point3(10, 0, 0)},
+                          {320, Point3(10, 10, 0)},  {481, Point3(10, 20, 0)},
+                          {100000, Point3(10, 20, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(c.expected, node->GetNodeTM(c.t).GetTrans());
+    }
+    Control* track = node->GetTMController()->GetPositionController();
+    EXPECT_EQ(3, track->NumKeys());
+    EXPECT_EQ(480, track->GetKeyTime(2));
+}
+
+TEST(SceneAnimation, RotationsAreSphericalLinearTheShorterWay)
+{
+    auto scene = Animated(R"({"rotation": [{"tick": 0, "axisAngle": [0, 0, 1, 0]},
+                                           {"tick": 160, "axisAngle": [0, 0, 1, 90]},
+                                           {"tick": 320, "axisAngle": [0, 0, 1, 270]}]})");
+    INode* node = scene->FindNode("n");
+    ExpectNear(RotateZMatrix(Radians(45)), node->GetNodeTM(80));
+    ExpectNear(RotateZMatrix(Radians(90)), node->GetNodeTM(160));
+    // From 90 to 270 degrees both ways are equally long; from 0 to 270 it turns back by 90.
+    ExpectNear(RotateZMatrix(Radians(-90)), node->GetNodeTM(400));
+    Quat q;
+    Interval valid;
+    node->GetTMController()->GetRotationController()->GetValue(80, &q, valid);
+    Matrix3 halfway;
+    q.MakeMatrix(halfway);
+    ExpectNear(RotateZMatrix(Radians(45)), halfway);
+}
+
+TEST(SceneAnimation, TracksWithoutKeysKeepTheTransformsParts)
+{
+    auto scene = Animated(R"({"position": [{"tick": 0, "value": [0, 0, 0]},
+                                           {"tick": 100, "value": [0, 0, 10]}]})",
+                          R"({"position": [5, 5, 5], "axisAngle": [0, 0, 1, 90], "scale": [2, 2, 2]})");
+    INode* node = scene->FindNode("n");
+    Matrix3 expected = ScaleMatrix(Point3(2, 2, 2)) * RotateZMatrix(Radians(90)) *
+                       TransMatrix(Point3(0, 0, 5));
+    ExpectNear(expected, node->GetNodeTM(50));
+    // A mirrored transform keeps its mirror.
+    auto mirrored = Animated(R"({"rotation": [{"tick": 0, "axisAngle": [1, 0, 0, 0]},
+                                              {"tick": 100, "axisAngle": [1, 0, 0, 0]}]})",
+                             R"({"scale": [-1, 1, 1], "position": [1, 2, 3]})");
+    Matrix3 tm = mirrored->FindNode("n")->GetNodeTM(50);
+    EXPECT_LT((tm.GetRow(0) ^ tm.GetRow(1)) % tm.GetRow(2), 0.0f);
+    EXPECT_EQ(Point3(1, 2, 3), tm.GetTrans());
+}
+
+TEST(SceneAnimation, ChildrenFollowTheirAnimatedParents)
+{
+    auto scene = Load(R"({"nodes": [{"name": "p",
+        "animation": {"rotation": [{"tick": 0, "axisAngle": [0, 0, 1, 0]},
+                                   {"tick": 160, "axisAngle": [0, 0, 1, 90]}],
+                      "position": [{"tick": 0, "value": [0, 0, 0]}, {"tick": 160, "value": [0, 0, 4]}]},
+        "children": [{"name": "c", "transform": {"position": [10, 0, 0]},
+                      "objectOffset": {"position": [0, 1, 0]}}]}]})");
+    INode* child = scene->FindNode("c");
+    INode* parent = scene->FindNode("p");
+    EXPECT_EQ(parent, child->GetParentNode());
+    EXPECT_FALSE(child->IsRootNode());
+    EXPECT_TRUE(parent->GetParentNode()->IsRootNode());
+    ExpectNear(TransMatrix(Point3(10, 0, 0)), child->GetNodeTM(0));
+    Matrix3 atEnd = child->GetNodeTM(160);
+    ExpectNear(TransMatrix(Point3(10, 0, 0)) * RotateZMatrix(Radians(90)) *
+                   TransMatrix(Point3(0, 0, 4)),
+               atEnd);
+    ExpectNear(TransMatrix(Point3(0, 1, 0)) * atEnd, child->GetObjectTM(160));
+}
+
+TEST(SceneAnimation, BipedControllersHaveTheirClassesAndSubAnimations)
+{
+    struct Case {
+        const char* name;
+        Class_ID cls;
+    };
+    const Case cases[] = {{"bipedSlave", Class_ID(0x9154, 0)},
+                          {"bipedBody", Class_ID(0x9156, 0)},
+                          {"footprint", Class_ID(0x3011, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scene = Animated(std::string(R"({"controller": ")") + c.name +
+                              R"(", "subAnims": [[0, 80, 400], null, []],
+                                 "rotation": [{"tick": 10, "axisAngle": [1, 0, 0, 30]}]})");
+        Control* control = scene->FindNode("n")->GetTMController();
+        EXPECT_EQ(c.cls, control->ClassID());
+        EXPECT_EQ(3, control->NumSubs());
+        ASSERT_NE(nullptr, control->SubAnim(0));
+        EXPECT_EQ(3, control->SubAnim(0)->NumKeys());
+        EXPECT_EQ(80, control->SubAnim(0)->GetKeyTime(1));
+        EXPECT_EQ(nullptr, control->SubAnim(1));
+        EXPECT_EQ(0, control->SubAnim(2)->NumKeys());
+        EXPECT_EQ(nullptr, control->SubAnim(3));
+        // Only the tracks the file gives.
+        EXPECT_EQ(nullptr, control->GetPositionController());
+        ASSERT_NE(nullptr, control->GetRotationController());
+        EXPECT_EQ(10, control->GetRotationController()->GetKeyTime(0));
+        EXPECT_EQ(nullptr, control->GetScaleController());
+    }
+    EXPECT_EQ(BIPSLAVE_CONTROL_CLASS_ID, Class_ID(0x9154, 0));
+    EXPECT_EQ(BIPBODY_CONTROL_CLASS_ID, Class_ID(0x9156, 0));
+    EXPECT_EQ(FOOTPRINT_CLASS_ID, Class_ID(0x3011, 0));
+}
+
+TEST(SceneAnimation, ControllerNoneLeavesTheNodeWithoutOne)
+{
+    auto scene = Animated(R"({"controller": "none"})", R"({"position": [1, 0, 0]})");
+    INode* node = scene->FindNode("n");
+    EXPECT_EQ(nullptr, node->GetTMController());
+    EXPECT_EQ(TransMatrix(Point3(1, 0, 0)), node->GetNodeTM(500));
+}
+
+TEST(SceneAnimation, SavesAndLoadsBackTheSameText)
+{
+    const std::string text = R"({"nodes": [
+      {"name": "a", "transform": {"position": [1, 2, 3]},
+       "animation": {"position": [{"tick": 0, "value": [0.1, 0, 0]}, {"tick": 7, "value": [1, 2, 3]}],
+                     "rotation": [{"tick": -3, "axisAngle": [0.3, 0.4, 0.5, 33.3]}],
+                     "scale": [{"tick": 5, "value": [1, 2, 3]}]}},
+      {"name": "b", "animation": {"controller": "bipedSlave", "position": [],
+                                  "subAnims": [[1, 2], null]}},
+      {"name": "c", "animation": {"controller": "none"}},
+      {"name": "d", "animation": {"controller": "prs", "position": []}}]})";
+    std::string saved = SaveSceneText(*Load(text));
+    EXPECT_EQ(saved, SaveSceneText(*Load(saved)));
+    EXPECT_NE(std::string::npos, saved.find(R"("axisAngle": [0.3, 0.4, 0.5, 33.3])")) << saved;
+    EXPECT_NE(std::string::npos, saved.find(R"("subAnims": [[1, 2], null])")) << saved;
+    EXPECT_NE(std::string::npos, saved.find(R"("controller": "none")")) << saved;
+    // The default controller writes nothing.
+    auto reloaded = Load(saved);
+    EXPECT_EQ(0, reloaded->FindNode("d")->GetTMController()->GetPositionController()->NumKeys());
+    EXPECT_NE(std::string::npos, saved.find(R"({"name": "d", "object": {"type": "other"}})")) << saved;
+    EXPECT_NE(nullptr, reloaded->FindNode("b")->GetTMController()->GetPositionController());
+    EXPECT_EQ(nullptr, reloaded->FindNode("b")->GetTMController()->GetRotationController());
+}
+
+TEST(SceneAnimation, BadAnimationsAreRefusedNamingThePlace)
+{
+    const std::string node = R"({"nodes": [{"name": "n", "animation": )";
+    struct Case {
+        std::string animation;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"speed": 1})", "/nodes/0/animation/speed: unknown key (expected controller, "
+                            "position, rotation, scale or subAnims)"},
+        {R"({"controller": "tcb"})", "/nodes/0/animation/controller: unknown controller \"tcb\" "
+                                     "(expected prs, bipedSlave, bipedBody, footprint or none)"},
+        {R"({"controller": "none", "position": []})",
+         "/nodes/0/animation: a node without a controller has no keys"},
+        {R"({"subAnims": [[0]]})", "/nodes/0/animation/subAnims: only the Biped controllers have "
+                                   "sub-animations"},
+        {R"({"position": [{"tick": 5, "value": [0, 0, 0]}, {"tick": 5, "value": [1, 0, 0]}]})",
+         "/nodes/0/animation/position/1/tick: ticks must ascend, each once (the key before is at 5)"},
+        {R"({"position": [{"tick": 5}]})", "/nodes/0/animation/position/0: a key needs \"tick\" and \"value\""},
+        {R"({"position": [{"tick": 0.5, "value": [0, 0, 0]}]})",
+         "/nodes/0/animation/position/0/tick: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"rotation": [{"tick": 0, "axisAngle": [0, 0, 0, 10]}]})",
+         "/nodes/0/animation/rotation/0/axisAngle: the rotation axis is zero"},
+        {R"({"rotation": [{"tick": 0}]})",
+         "/nodes/0/animation/rotation/0: a key needs \"tick\" and \"axisAngle\""},
+        {R"({"rotation": [{"tick": 0, "value": [0, 0, 1]}]})",
+         "/nodes/0/animation/rotation/0/value: unknown key (expected tick or axisAngle)"},
+        {R"({"controller": "footprint", "subAnims": [[3, 2]]})",
+         "/nodes/0/animation/subAnims/0/1: ticks must ascend, each once (the key before is at 3)"},
+        {R"({"controller": "bipedBody", "subAnims": [7]})",
+         "/nodes/0/animation/subAnims/0: expected an array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animation);
+        EXPECT_EQ("scene.json: " + c.error, ErrorOf(node + c.animation + "}]}"));
+    }
+}
+
+}  // namespace
