@@ -14,6 +14,8 @@
 #include "object.h"
 #include "triobj.h"
 #include "inode.h"
+#include "control.h"
+#include "modstack.h"
 #include "imtl.h"
 #include "impexp.h"
 #include "maxapi.h"

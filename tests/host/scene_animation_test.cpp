@@ -1,7 +1,7 @@
 // Transform controllers: their classes and keys, node transforms at any tick, and the
 // scene file's "animation" key.
 #include "maxhost/animation.h"
-#include "maxhost/errors.h"
+#include "host/scene_load_error.h"
 #include "maxhost/scene.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -35,16 +35,6 @@ void ExpectNear(const Matrix3& expected, const Matrix3& actual, float tolerance 
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(expected.m[i][k], actual.m[i][k], tolerance) << "row " << i << " column " << k;
     }
-}
-
-std::string ErrorOf(const std::string& text)
-{
-    try {
-        Load(text);
-    } catch (const maxhost::HostError& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 TEST(SceneAnimation, EveryNodeHasAPRSControllerWithoutKeys)
@@ -255,7 +245,7 @@ TEST(SceneAnimation, BadAnimationsAreRefusedNamingThePlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.animation);
-        EXPECT_EQ("scene.json: " + c.error, ErrorOf(node + c.animation + "}]}"));
+        EXPECT_EQ("scene.json: " + c.error, SceneLoadError(node + c.animation + "}]}"));
     }
 }
 

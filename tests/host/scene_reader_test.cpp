@@ -417,7 +417,8 @@ TEST(SceneReaderErrors, StructureAndTypes)
         {R"({"nodes": [{"name": "a", "hidden": 1}]})", "scene.json: /nodes/0/hidden: expected true or false"},
         {R"({"nodes": [{"name": "a", "children": [{"name": "b", "colour": 1}]}]})",
          "scene.json: /nodes/0/children/0/colour: unknown key (expected name, id, material, hidden, "
-         "selected, transform, animation, objectOffset, object, customAttributes or children)"},
+         "selected, transform, animation, objectOffset, object, modifiers, derivedObjects, "
+         "customAttributes or children)"},
         {R"({"a/b~": 1})", "scene.json: /a~1b~0: unknown key (expected ticksPerFrame, animationRange, materials or nodes)"},
         {R"({"nodes": [{"name": "a", "transform": {"position": [1, 2]}}]})",
          "scene.json: /nodes/0/transform/position: expected three numbers"},

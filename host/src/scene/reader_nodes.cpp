@@ -15,7 +15,8 @@ void SceneReader::ReadNodes(const Json& list, const std::string& at, SceneNode* 
 void SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* parent)
 {
     CheckObject(j, at, {"name", "id", "material", "hidden", "selected", "transform",
-                        "animation", "objectOffset", "object", "customAttributes", "children"});
+                        "animation", "objectOffset", "object", "modifiers", "derivedObjects",
+                        "customAttributes", "children"});
     if (!j.contains("name"))
         Fail(at, "missing \"name\"");
     std::string name = Text(j["name"], ChildPath(at, "name"));
@@ -40,8 +41,11 @@ void SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* pare
         ReadAnimation(node, j["animation"], ChildPath(at, "animation"));
     if (j.contains("objectOffset"))
         node->SetObjectOffset(ReadTransform(j["objectOffset"], ChildPath(at, "objectOffset")));
-    if (j.contains("object"))
-        node->SetObject(ReadObject(j["object"], ChildPath(at, "object")));
+    if (j.contains("object") || j.contains("modifiers") || j.contains("derivedObjects")) {
+        Object* obj = j.contains("object") ? ReadObject(j["object"], ChildPath(at, "object"))
+                                           : NewOtherObject();
+        node->SetObject(ReadModifierStack(node, obj, j, at));
+    }
     if (j.contains("customAttributes"))
         ReadCustomAttributes(node, j["customAttributes"], ChildPath(at, "customAttributes"));
     if (j.contains("children"))

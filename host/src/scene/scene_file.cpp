@@ -19,6 +19,7 @@ void SceneReader::ReadScene(const Json& root)
         ReadMaterials(root["materials"], "/materials");
     if (root.contains("nodes"))
         ReadNodes(root["nodes"], "/nodes", NULL);
+    ResolveBoneReferences();
 }
 
 // Ticks per frame and the animation range in ticks.

@@ -25,9 +25,10 @@ SceneNodeImpl::~SceneNodeImpl()
         tmControl->DeleteThis();
 }
 
-const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue, BOOL)
+// A derived object evaluates to the object at the bottom of its stack.
+const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue time, BOOL)
 {
-    state.obj = object;
+    state = object ? object->Eval(time) : ObjectState();
     return state;
 }
 

@@ -13,6 +13,11 @@ class SceneTMControl;
 template <class Key>
 class SceneKeyControl;
 struct RotationKey;
+class SceneDerivedObject;
+class SceneSkinModifier;
+class ScenePhysiqueModifier;
+struct PhysiqueVertex;
+struct ModifierOptions;
 struct SceneAttribDefinition;
 
 // JSON pointers of the places that errors name.
@@ -89,9 +94,28 @@ private:
                           const std::string& at) const;
     void ReadSubAnims(SceneTMControl& control, const Json& list, const std::string& at) const;
 
+    // Modifier stacks (reader_modifiers.cpp). The stack's derived objects wrap base, which
+    // the result owns (base itself without a stack).
+    Object* ReadModifierStack(SceneNode* node, Object* base, const Json& j, const std::string& at);
+    void ReadModifiers(SceneNode* node, SceneDerivedObject& derived, const Json& list,
+                       const std::string& at);
+    void ReadModifierOptions(ModifierOptions& options, const Json& j, const std::string& at) const;
+    void ReadSkin(SceneSkinModifier& skin, const Json& j, const std::string& at);
+    void ReadPhysique(ScenePhysiqueModifier& physique, const Json& j, const std::string& at);
+    void ReadPhysiqueVertex(PhysiqueVertex& vertex, const Json& j, const std::string& at);
+    void AddBoneReference(INode** slot, const Json& id, const std::string& at);
+    void ResolveBoneReferences();
+
     std::string file;
     Scene& scene;
     std::set<std::string> nodeIds;
+    // Bones named by node id, filled in once every node is read.
+    struct PendingBone {
+        INode** slot;
+        std::string id;
+        std::string at;
+    };
+    std::vector<PendingBone> pendingBones;
 };
 
 }  // namespace maxhost

@@ -2,6 +2,7 @@
 #include "scene_writer.h"
 #include "scene_attribs.h"
 #include "maxhost/errors.h"
+#include "maxhost/modifiers.h"
 
 namespace maxhost {
 
@@ -220,7 +221,8 @@ Json SceneWriter::NodeJson(SceneNode* node) const
     Json animation = AnimationJson(node->GetTMController());
     if (!animation.empty())
         j["animation"] = animation;
-    j["object"] = ObjectJson(node->GetObjectRef());
+    j["object"] = ObjectJson(BaseObjectOf(node->GetObjectRef()));
+    ModifierStackJson(node->GetObjectRef(), j);
     if (ICustAttribContainer* container = node->GetCustAttribContainer())
         j["customAttributes"] = AttributesJson(container);
     if (node->NumberOfChildren() > 0)

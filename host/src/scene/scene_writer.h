@@ -4,6 +4,8 @@
 
 namespace maxhost {
 
+struct PhysiqueVertex;
+
 class SceneWriter {
 public:
     explicit SceneWriter(const Scene& source) : scene(source) {}
@@ -16,6 +18,11 @@ private:
     Json AttributesJson(ICustAttribContainer* container) const;
     Json ChildrenJson(INode* parent) const;
     Json NodeJson(SceneNode* node) const;
+    // Modifier stacks (writer_modifiers.cpp): adds the stack of the node's object ref to node.
+    void ModifierStackJson(Object* ref, Json& node) const;
+    Json ModifierJson(Modifier* mod) const;
+    Json PhysiqueVertexJson(const PhysiqueVertex& vertex) const;
+    Json BoneJson(INode* bone) const;
 
     const Scene& scene;
 };
