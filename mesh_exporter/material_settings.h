@@ -17,7 +17,7 @@ struct ScriptMaterial {
     bool hasSpecularMap = false;
     std::string specularMap;
     bool hasReflectionMap = false;
-    std::string reflectionMap;  // empty with hasReflectionMap when slot 10 replaced slot 9 by nothing
+    std::string reflectionMap;  // emptied by a slot-10 map without a file name; the flag stays
     bool isRefraction = false;
     bool hasFilterMap = false;
     std::string filterMap;
