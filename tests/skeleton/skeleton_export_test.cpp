@@ -30,19 +30,6 @@ std::string Describe(const std::vector<Range>& ranges)
     return text;
 }
 
-// Whether this process holds a descriptor of the file (a stream left open).
-bool IsOpenInThisProcess(const std::string& path)
-{
-    std::error_code error;
-    fs::path target = fs::weakly_canonical(path, error);
-    for (const fs::directory_entry& fd : fs::directory_iterator("/proc/self/fd", error)) {
-        fs::path link = fs::read_symlink(fd.path(), error);
-        if (!error && link == target)
-            return true;
-    }
-    return false;
-}
-
 class ExportSkeletonTest : public skeleton::SkeletonTest {
 protected:
     void SetUp() override
@@ -70,7 +57,7 @@ protected:
     {
         EXPECT_TRUE(maxhost::OpenWindows().empty());
         for (const fs::directory_entry& file : fs::directory_iterator(temp.Path()))
-            EXPECT_FALSE(IsOpenInThisProcess(file.path())) << file.path();
+            EXPECT_FALSE(frame::IsOpenInThisProcess(file.path())) << file.path();
     }
 };
 
@@ -195,6 +182,37 @@ TEST_F(ExportSkeletonTest, TypedRangesAndListsAreKeptUntilTheExportCompletes)
     EXPECT_EQ(1, Export(Path("a.skeleton")));
     EXPECT_EQ("(20,30)(0,10) 22", seen);
     EXPECT_TRUE(g_frameRanges.empty());
+}
+
+// Cancelling the dialog empties the lists; an export with prompts suppressed then runs with
+// the defaults and the animation range, and still shows its message boxes.
+TEST_F(ExportSkeletonTest, SuppressedPromptsAfterACancelledDialog)
+{
+    AddMeshNode("m_body");
+    AddMeshNode("m_empty", 0);
+    scene.animationRange = Interval(0, 20 * 160);
+    g_frameRangeText = "5-6";
+    g_frameRanges = {{5, 6}};
+    g_totalFrames = 2;
+    std::string seen;
+    maxhost::SetProcessInterceptor([&seen](const maxhost::ProcessRecord&) {
+        seen = Describe(g_frameRanges) + " " + std::to_string(g_totalFrames) + " " +
+               g_prefixes.at(0) + " " + g_tags.at(0);
+        return DWORD(0);
+    });
+    Vantor vantor;
+    std::string name = Path("a.skeleton");
+    maxhost::SetUiScript({{maxhost::UiAction::Click, 1027, ""}});
+    EXPECT_EQ(IMPEXP_CANCEL,
+              vantor.DoExport(name.c_str(), scene.GetExpInterface(), maxhost::Core(), FALSE, 0));
+    EXPECT_TRUE(maxhost::MessageBoxes().empty());
+    EXPECT_FALSE(fs::exists(name + ".xml"));
+
+    maxhost::SetDialogObserver([](HWND, int) { ADD_FAILURE() << "a dialog opened"; });
+    EXPECT_EQ(1, vantor.DoExport(name.c_str(), scene.GetExpInterface(), maxhost::Core(), TRUE, 0));
+    EXPECT_EQ("(0,20) 21 m_ t_", seen);
+    EXPECT_EQ(std::vector<std::string>{"EMPTY!: m_empty"},
+              skeleton::Captions(maxhost::MessageBoxes()));
 }
 
 TEST_F(ExportSkeletonTest, NothingCollectedShowsNoDataAndKeepsTheDefaults)
