@@ -32,7 +32,7 @@ const char* UsageText()
            "  --save OUT     write the changed scene to OUT instead of SCENE\n"
            "  --plugins DIR  the plug-in folder (default: ../plugins beside maxhost)\n"
            "\n"
-           "exit status: 0 done, 1 an output file could not be opened, 2 cancelled,\n"
+           "exit status: 0 done, 1 an output file could not be opened or written, 2 cancelled,\n"
            "64 and above an error of maxhost itself (bad arguments, scene or plug-in)\n";
 }
 
