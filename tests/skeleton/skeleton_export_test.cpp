@@ -22,14 +22,6 @@ std::string Animation(const std::string& name, const std::string& length)
            "\">\n\t\t\t<tracks>\n\t\t\t</tracks>\n\t\t</animation>\n";
 }
 
-std::string Describe(const std::vector<Range>& ranges)
-{
-    std::string text;
-    for (const Range& r : ranges)
-        text += "(" + std::to_string(r.startFrame) + "," + std::to_string(r.endFrame) + ")";
-    return text;
-}
-
 class ExportSkeletonTest : public skeleton::SkeletonTest {
 protected:
     void SetUp() override
@@ -152,7 +144,7 @@ TEST_F(ExportSkeletonTest, DefaultsComeFromTheSceneAndAreEmptiedAfterACompletedE
     scene.animationRange = Interval(10 * 160, 100 * 160 + 159);
     std::vector<std::string> seen;
     maxhost::SetProcessInterceptor([&seen](const maxhost::ProcessRecord&) {
-        seen.push_back(Describe(g_frameRanges) + " " + std::to_string(g_totalFrames) + " " +
+        seen.push_back(skeleton::DescribeRanges(g_frameRanges) + " " + std::to_string(g_totalFrames) + " " +
                        g_prefixes.at(0) + " " + g_tags.at(0));
         return DWORD(0);
     });
@@ -176,7 +168,7 @@ TEST_F(ExportSkeletonTest, TypedRangesAndListsAreKeptUntilTheExportCompletes)
     g_totalFrames = 22;
     std::string seen;
     maxhost::SetProcessInterceptor([&seen](const maxhost::ProcessRecord&) {
-        seen = Describe(g_frameRanges) + " " + std::to_string(g_totalFrames);
+        seen = skeleton::DescribeRanges(g_frameRanges) + " " + std::to_string(g_totalFrames);
         return DWORD(0);
     });
     EXPECT_EQ(1, Export(Path("a.skeleton")));
@@ -196,7 +188,7 @@ TEST_F(ExportSkeletonTest, SuppressedPromptsAfterACancelledDialog)
     g_totalFrames = 2;
     std::string seen;
     maxhost::SetProcessInterceptor([&seen](const maxhost::ProcessRecord&) {
-        seen = Describe(g_frameRanges) + " " + std::to_string(g_totalFrames) + " " +
+        seen = skeleton::DescribeRanges(g_frameRanges) + " " + std::to_string(g_totalFrames) + " " +
                g_prefixes.at(0) + " " + g_tags.at(0);
         return DWORD(0);
     });
@@ -230,14 +222,14 @@ TEST_F(ExportSkeletonTest, NothingCollectedShowsNoDataAndKeepsTheDefaults)
     EXPECT_TRUE(maxhost::Processes().empty());
     EXPECT_EQ(std::vector<std::string>{"m_"}, g_prefixes);
     EXPECT_EQ(std::vector<std::string>{"t_"}, g_tags);
-    EXPECT_EQ("(0,50)", Describe(g_frameRanges));
+    EXPECT_EQ("(0,50)", skeleton::DescribeRanges(g_frameRanges));
     EXPECT_EQ(51, g_totalFrames);
     ExpectNothingLeft();
 
     // The next export runs with these entries as they stand.
     scene.animationRange = Interval(0, 10 * 160);
     EXPECT_EQ(1, Export(name));
-    EXPECT_EQ("(0,50)", Describe(g_frameRanges));
+    EXPECT_EQ("(0,50)", skeleton::DescribeRanges(g_frameRanges));
     EXPECT_EQ(51, g_totalFrames);
 }
 
@@ -302,7 +294,7 @@ TEST_F(ExportSkeletonTest, UnopenableFileEndsWithZeroAndLeavesNothingBehind)
     EXPECT_EQ(0, Export(name));
     EXPECT_TRUE(maxhost::MessageBoxes().empty());
     EXPECT_TRUE(maxhost::Processes().empty());
-    EXPECT_EQ("(0,10)", Describe(g_frameRanges));
+    EXPECT_EQ("(0,10)", skeleton::DescribeRanges(g_frameRanges));
     EXPECT_EQ(std::vector<std::string>{"m_"}, g_prefixes);
     ExpectNothingLeft();
 }

@@ -132,11 +132,14 @@ TEST_F(SkeletonFilterTest, BoundingBoxOfTheCollectedObjects)
 {
     AddMeshNode("m_a");  // (0,0,0) to (10,10,0)
     AddMeshNode("m_b")->SetLocalTM(TransMatrix(Point3(100, -5, 3)));
+    // An object that converts to a new triangle object each time (freed after measuring).
+    AddObjectNode("m_poly", maxhost::NewMeshObject(skeleton::TriangleMesh(1), true))
+        ->SetLocalTM(TransMatrix(Point3(0, 0, -7)));
     AddMeshNode("skipped")->SetLocalTM(TransMatrix(Point3(-1000, 0, 0)));
     AddHelperNode("point", POINT_HELPER);
     MySceneEnumProc walker(scene.GetExpInterface()->theScene, 0, maxhost::Core());
     Box3 box = GetBoundingBox(walker);
-    EXPECT_EQ(Point3(0, -5, 0), box.pmin);
+    EXPECT_EQ(Point3(0, -5, -7), box.pmin);
     EXPECT_EQ(Point3(110, 10, 3), box.pmax);
 
     g_prefixes = {"nothing"};

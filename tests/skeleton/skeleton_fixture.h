@@ -13,6 +13,15 @@ namespace skeleton {
 
 using frame::TriangleMesh;
 
+// "(start,end)" per range, in order.
+inline std::string DescribeRanges(const std::vector<Range>& ranges)
+{
+    std::string text;
+    for (const Range& r : ranges)
+        text += "(" + std::to_string(r.startFrame) + "," + std::to_string(r.endFrame) + ")";
+    return text;
+}
+
 // Every option value, to put back what a test changed.
 struct OptionValues {
     std::string frameRangeText = g_frameRangeText, prefixText = g_prefixText,

@@ -1,18 +1,9 @@
 // The frame-range field's parsing: the comma tokens, the numbers as atoi reads them, the
 // ranges and their total.
-#include "frame_ranges.h"
-#include <gtest/gtest.h>
+#include "skeleton_fixture.h"
 #include <climits>
 
 namespace {
-
-std::string Describe(const std::vector<Range>& ranges)
-{
-    std::string text;
-    for (const Range& r : ranges)
-        text += "(" + std::to_string(r.startFrame) + "," + std::to_string(r.endFrame) + ")";
-    return text;
-}
 
 TEST(FrameRangesTest, TextsGiveRangesInOrderAndTheirTotal)
 {
@@ -47,7 +38,7 @@ TEST(FrameRangesTest, TextsGiveRangesInOrderAndTheirTotal)
         std::vector<Range> ranges;
         int total = 0;
         AppendFrameRanges(c.text, ranges, total);
-        EXPECT_EQ(c.ranges, Describe(ranges));
+        EXPECT_EQ(c.ranges, skeleton::DescribeRanges(ranges));
         EXPECT_EQ(c.total, total);
     }
 }
@@ -57,7 +48,7 @@ TEST(FrameRangesTest, RangesAndTotalAreAppended)
     std::vector<Range> ranges = {{1, 2}};
     int total = 2;
     AppendFrameRanges("5-6", ranges, total);
-    EXPECT_EQ("(1,2)(5,6)", Describe(ranges));
+    EXPECT_EQ("(1,2)(5,6)", skeleton::DescribeRanges(ranges));
     EXPECT_EQ(4, total);
 }
 

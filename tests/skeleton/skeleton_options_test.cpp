@@ -48,14 +48,6 @@ DialogState ReadState(HWND dialog)
             WindowCentred(dialog)};
 }
 
-std::string Describe(const std::vector<Range>& ranges)
-{
-    std::string text;
-    for (const Range& r : ranges)
-        text += "(" + std::to_string(r.startFrame) + "," + std::to_string(r.endFrame) + ")";
-    return text;
-}
-
 class SkeletonOptionsTest : public skeleton::SkeletonTest {
 protected:
     // Runs dialog 101 with these actions; the state it showed after WM_INITDIALOG goes to shown.
@@ -119,7 +111,7 @@ TEST_F(SkeletonOptionsTest, ExportNowStoresAndParsesTheFields)
                             Click(EXPORT_NOW)}));
     EXPECT_EQ("walk", g_animationName);
     EXPECT_EQ("0-100,150-200", g_frameRangeText);
-    EXPECT_EQ("(0,100)(150,200)", Describe(g_frameRanges));
+    EXPECT_EQ("(0,100)(150,200)", skeleton::DescribeRanges(g_frameRanges));
     EXPECT_EQ(152, g_totalFrames);
     EXPECT_EQ(" m_,bone", g_prefixText);
     EXPECT_EQ((std::vector<std::string>{" m_", "bone"}), g_prefixes);
