@@ -70,8 +70,9 @@ TEST_F(SceneModifiers, DerivedObjectsHoldTheStackTopFirst)
     // The node evaluates to the mesh at the bottom of its stack.
     Object* evaluated = Node("m_phy")->EvalWorldState(0).obj;
     EXPECT_EQ(below->GetObjRef(), evaluated);
-    EXPECT_TRUE(top->CanConvertToType(triObjectClassID));
-    EXPECT_EQ(evaluated, top->ConvertToType(0, triObjectClassID));
+    // Converting the derived object itself would hand out the object it owns.
+    EXPECT_FALSE(top->CanConvertToType(triObjectClassID));
+    EXPECT_EQ(nullptr, top->ConvertToType(0, triObjectClassID));
 }
 
 TEST_F(SceneModifiers, SkinGivesItsBonesAndTheNodesAssignments)
@@ -198,7 +199,7 @@ TEST(SceneModifierOptions, ModifiersCanWithholdTheirInterfaceOrContext)
     derived->GetModifier(2)->ReleaseInterface(I_SKIN, skin);
     EXPECT_EQ("", maxhost::UnreleasedInterfaces());
     // The node without an "object" has its stack over an object that converts to nothing.
-    EXPECT_FALSE(derived->CanConvertToType(triObjectClassID));
+    EXPECT_FALSE(m->EvalWorldState(0).obj->CanConvertToType(triObjectClassID));
 }
 
 TEST(SceneModifierFile, SavesAndLoadsBackTheSameText)

@@ -29,7 +29,8 @@ void ResetModifierInterfaceCounts();
 std::string UnreleasedInterfaces();
 
 // A derived object: owns the object below it and its modifiers (topmost first). Evaluating it
-// evaluates the object below (the stand-in's modifiers do not change geometry).
+// evaluates the object below (the stand-in's modifiers do not change geometry); it does not
+// convert itself: what it evaluates to does.
 class SceneDerivedObject : public IDerivedObject {
 public:
     explicit SceneDerivedObject(Object* objRef);  // ownership passes
@@ -38,8 +39,6 @@ public:
     Modifier* GetModifier(int index) override;
     Object* GetObjRef() override { return objRef; }
     ObjectState Eval(TimeValue t) override;
-    int CanConvertToType(Class_ID obtype) override;
-    Object* ConvertToType(TimeValue t, Class_ID obtype) override;
     void AddModifier(Modifier* mod);  // below the ones added before; ownership passes
 
 private:

@@ -79,16 +79,6 @@ ObjectState SceneDerivedObject::Eval(TimeValue t)
     return objRef ? objRef->Eval(t) : ObjectState();
 }
 
-int SceneDerivedObject::CanConvertToType(Class_ID obtype)
-{
-    return objRef ? objRef->CanConvertToType(obtype) : FALSE;
-}
-
-Object* SceneDerivedObject::ConvertToType(TimeValue t, Class_ID obtype)
-{
-    return objRef ? objRef->ConvertToType(t, obtype) : NULL;
-}
-
 void SceneDerivedObject::AddModifier(Modifier* mod)
 {
     modifiers.push_back(mod);
