@@ -216,6 +216,9 @@ TEST(CoreDecompAffine, ShearedAndDegenerateMatricesReassemble)
                 Point3(0, 0, 0)),
         // Sheared and mirrored.
         Matrix3(Point3(-1.0f, 0.3f, 0.0f), Point3(0.2f, 1.0f, 0.0f), Point3(0.0f, 0.5f, 2.0f), Point3(4, 0, 0)),
+        // A stretch along turned axes: the stretch rotation is not the identity.
+        Inverse(RotateZMatrix(0.5f)) * ScaleMatrix(Point3(1, 2, 3)) * RotateZMatrix(0.5f) *
+            RotateXMatrix(1.0f),
         // A zero scale (rank 2) and two of them (rank 1).
         ScaleMatrix(Point3(0, 1, 1)) * RotateZMatrix(0.7f),
         ScaleMatrix(Point3(2, 0, 0)) * RotateYMatrix(0.2f),
@@ -233,6 +236,20 @@ TEST(CoreDecompAffine, ShearedAndDegenerateMatricesReassemble)
         EXPECT_NEAR(1.0f, QuatDot(parts.u, parts.u), 1e-5f);
         ExpectNear(m, Reassemble(parts), 1e-5f);
     }
+}
+
+TEST(CoreDecompAffine, StretchAlongTurnedAxesGivesItsRotationAndFactors)
+{
+    Matrix3 turn = RotateZMatrix(0.5f);
+    AffineParts parts;
+    decomp_affine(Inverse(turn) * ScaleMatrix(Point3(1, 2, 3)) * turn, &parts);
+    ExpectNear(Point3(1, 2, 3), parts.k);
+    Quat expected(turn);
+    if (QuatDot(expected, parts.u) < 0)
+        expected = -expected;
+    ExpectNear(expected, parts.u);
+    ExpectNear(Quat(), parts.q);
+    EXPECT_EQ(1.0f, parts.f);
 }
 
 TEST(CoreMatrix3, InverseNoTransNoScaleAndExactEquality)

@@ -124,6 +124,37 @@ TEST(SceneAnimation, TracksWithoutKeysKeepTheTransformsParts)
     EXPECT_EQ(Point3(1, 2, 3), tm.GetTrans());
 }
 
+TEST(SceneAnimation, BipedTracksThatAreMissingKeepTheRestParts)
+{
+    auto scene = Animated(R"({"controller": "bipedBody",
+                              "position": [{"tick": 0, "value": [0, 0, 0]}, {"tick": 10, "value": [0, 0, 10]}]})",
+                          R"({"axisAngle": [1, 0, 0, 90], "scale": [3, 3, 3]})");
+    ExpectNear(ScaleMatrix(Point3(3, 3, 3)) * RotateXMatrix(Radians(90)) *
+                   TransMatrix(Point3(0, 0, 5)),
+               scene->FindNode("n")->GetNodeTM(5));
+}
+
+TEST(SceneAnimation, BuiltControllersFollowTheNodesRestTransform)
+{
+    Scene scene;
+    maxhost::SceneNode* node = scene.AddNode("n");
+    auto* control = new maxhost::SceneTMControl(BIPSLAVE_CONTROL_CLASS_ID);
+    node->SetTMController(control);
+    control->MakeRotationController()->keys.push_back(
+        maxhost::RotationKeyOf(0, Quat(RotateZMatrix(Radians(90)))));
+    node->SetLocalTM(TransMatrix(Point3(4, 5, 6)));
+    ExpectNear(RotateZMatrix(Radians(90)) * TransMatrix(Point3(4, 5, 6)), node->GetNodeTM(0));
+    // The file's form of the key: the axis about which points turn counter-clockwise.
+    const maxhost::RotationKey& key = control->RotationTrack()->keys[0];
+    EXPECT_NEAR(90.0f, key.degrees, 1e-4f);
+    EXPECT_NEAR(1.0f, key.axis.z, 1e-6f);
+    std::string saved = SaveSceneText(scene);
+    ExpectNear(node->GetNodeTM(0), Load(saved)->FindNode("n")->GetNodeTM(0));
+    node->SetTMController(NULL);
+    EXPECT_EQ(nullptr, node->GetTMController());
+    EXPECT_EQ(TransMatrix(Point3(4, 5, 6)), node->GetNodeTM(0));
+}
+
 TEST(SceneAnimation, ChildrenFollowTheirAnimatedParents)
 {
     auto scene = Load(R"({"nodes": [{"name": "p",
