@@ -3,6 +3,7 @@
 #include "dovantor.h"
 #include "animations.h"
 #include "bone_hierarchy.h"
+#include "bones.h"
 #include "converter.h"
 #include "output_file.h"
 #include "progress_window.h"
@@ -59,6 +60,8 @@ int WriteSkeletonFile(const std::string& name, SkeletonExport& state)
     if (state.file == NULL)
         return 0;
 
+    GatherBones(state);
+    CompleteBoneHierarchy(state);
     WriteSkeletonHead(state);
     WriteAnimations(state);
     WriteSkeletonEnd(state);
@@ -87,7 +90,7 @@ int ExportSkeleton(const MCHAR* name, ExpInterface* ei, Interface* ip, BOOL, DWO
     }
 
     HWND progress = OpenProgressWindow();
-    SkeletonExport state = {walker, ClassifySkeletonNodes(walker), bindTime, progress, NULL};
+    SkeletonExport state(walker, ClassifySkeletonNodes(walker), bindTime, progress);
     int result = WriteSkeletonFile(name, state);
     CloseProgressWindow(progress);
     if (result == 1)

@@ -1,8 +1,28 @@
-// Output of the skeleton export's stages.
+// Output and scene walks of the skeleton export's stages.
 #include "skeleton_export.h"
+#include "conversion.h"
 
 // A failed write is not checked here: the driver's close reports it for the whole file.
 void WriteLine(SkeletonExport& state, const std::string& line)
 {
     fputs(line.c_str(), state.file);
+}
+
+std::string PointLine(const char* head, const Point3& p)
+{
+    std::string line = head;
+    line += " x=\"";
+    AppendFloat(line, p.x);
+    line += "\" y=\"";
+    AppendFloat(line, p.y);
+    line += "\" z=\"";
+    AppendFloat(line, p.z);
+    line += "\"/>\n";
+    return line;
+}
+
+std::unique_ptr<MySceneEnumProc> WalkSceneAt(SkeletonExport& state, TimeValue t)
+{
+    return std::unique_ptr<MySceneEnumProc>(
+        new MySceneEnumProc(state.walker.scene, t, state.walker.ip));
 }

@@ -1,18 +1,42 @@
 // The state of one skeleton export, shared by its stages and released when it ends.
 #pragma once
 #include "max.h"
+#include "bones.h"
 #include "scene_walker.h"
 #include "skeleton_nodes.h"
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 struct SkeletonExport {
+    SkeletonExport(MySceneEnumProc& mainWalk, const SkeletonNodes& classified, TimeValue bind,
+                   HWND progressWindow)
+        : walker(mainWalk), nodes(classified), bindTime(bind), progress(progressWindow)
+    {
+    }
+
     MySceneEnumProc& walker;  // the main walk at time 0
     SkeletonNodes nodes;
     TimeValue bindTime;       // the start of the first frame range
     HWND progress;            // NULL when the window could not be created
-    FILE* file;               // the XML skeleton file
+    FILE* file = NULL;        // the XML skeleton file
+
+    Bones bones;
+    std::vector<int> BoneParents;      // per bone: the parent's bone index, -1 for a root
+    std::vector<Matrix3> BindPoses;    // per bone: relative to its parent, a root's in Y-up
+    std::vector<std::string> BoneNames;  // sorted
+    std::vector<int> SortedBoneOrder;  // per sorted position: the bone index written there
+    // The walk at the bind time, kept until the export ends.
+    std::unique_ptr<MySceneEnumProc> bindWalk;
 };
 
 // Writes one line, built in full, to the skeleton file.
 void WriteLine(SkeletonExport& state, const std::string& line);
+
+// head followed by x="..." y="..." z="..."/> and the end of the line.
+std::string PointLine(const char* head, const Point3& p);
+
+// A walk of the export's scene through the skeleton filter at t, for the host to evaluate
+// every node at that time; its list is not read.
+std::unique_ptr<MySceneEnumProc> WalkSceneAt(SkeletonExport& state, TimeValue t);

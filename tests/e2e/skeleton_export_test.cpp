@@ -26,7 +26,7 @@ std::string AnimationsReadBack(const std::string& folder, const std::string& ske
     return names;
 }
 
-TEST_F(SkeletonExportTest, ExportWithoutBonesBecomesABinarySkeleton)
+TEST_F(SkeletonExportTest, ExportOfATagBecomesABinarySkeleton)
 {
     WriteScene("scene.json", kSkeletonScene);
     RunResult r = Maxhost({"export", "scene.json", "hero.skeleton", "--no-prompts"});
@@ -86,8 +86,10 @@ TEST_F(SkeletonExportTest, DebugOutputGoesToTheNamedFile)
     RunResult r = Maxhost({"export", "scene.json", "a.skeleton", "--no-prompts",
                            "--debug-output", "debug.txt"});
     ASSERT_EQ(0, r.status) << r.err;
-    // An export without bones sends no progress line: the file is appended to, not replaced.
-    EXPECT_EQ("earlier\n", ReadFile(work / "debug.txt"));
+    // The point helper is a bone of its own: one progress line per key time of its track,
+    // appended to what the file held.
+    EXPECT_EQ("earlier\nWriting Bones in Frame 0 of 101\nWriting Bones in Frame 25 of 101\n",
+              ReadFile(work / "debug.txt"));
 }
 
 TEST_F(SkeletonExportTest, ListShowsTheSkeletonExporter)
