@@ -239,6 +239,18 @@ void AppendFloat(std::string& out, float value)
     out.append(text, WriteFloat(text, value));
 }
 
+void AppendXYZ(std::string& out, const char* element, float x, float y, float z)
+{
+    out += element;
+    out += " x=\"";
+    AppendFloat(out, x);
+    out += "\" y=\"";
+    AppendFloat(out, y);
+    out += "\" z=\"";
+    AppendFloat(out, z);
+    out += "\"/>\n";
+}
+
 int FindString(const std::vector<std::string>& list, const std::string& text)
 {
     for (size_t i = 0; i < list.size(); i++) {

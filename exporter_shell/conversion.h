@@ -16,6 +16,9 @@ std::string FloatToString(float value);
 // Appends FloatToString(value) to out (the writers' hot path).
 void AppendFloat(std::string& out, float value);
 
+// Appends element, then x="..." y="..." z="..."/> and the end of the line.
+void AppendXYZ(std::string& out, const char* element, float x, float y, float z);
+
 // The value with the XML markup characters & < > " escaped, for attribute values that OGRE's
 // converter reads as XML.
 std::string EscapeAttribute(const std::string& value);

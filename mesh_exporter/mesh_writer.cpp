@@ -51,18 +51,6 @@ private:
     std::string text;
 };
 
-void AppendXYZ(std::string& out, const char* element, float x, float y, float z)
-{
-    out += element;
-    out += " x=\"";
-    AppendFloat(out, x);
-    out += "\" y=\"";
-    AppendFloat(out, y);
-    out += "\" z=\"";
-    AppendFloat(out, z);
-    out += "\"/>\n";
-}
-
 // Z-up to Y-up; only positions are scaled.
 void AppendPositionLine(std::string& out, const Point3& p)
 {

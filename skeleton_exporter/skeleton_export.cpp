@@ -10,14 +10,8 @@ void WriteLine(SkeletonExport& state, const std::string& line)
 
 std::string PointLine(const char* head, const Point3& p)
 {
-    std::string line = head;
-    line += " x=\"";
-    AppendFloat(line, p.x);
-    line += "\" y=\"";
-    AppendFloat(line, p.y);
-    line += "\" z=\"";
-    AppendFloat(line, p.z);
-    line += "\"/>\n";
+    std::string line;
+    AppendXYZ(line, head, p.x, p.y, p.z);
     return line;
 }
 

@@ -94,6 +94,18 @@ inline std::string BoneLines(int id, const std::string& name, const std::string&
            "\">\n\t\t\t\t<axis " + axis + "/>\n\t\t\t</rotation>\n\t\t</bone>\n";
 }
 
+// The bones and hierarchy sections around their lines.
+inline std::string BonesSections(const std::string& bones, const std::string& parents)
+{
+    return "\t<bones>\n" + bones + "\t</bones>\n\t<bonehierarchy>\n" + parents +
+           "\t</bonehierarchy>\n";
+}
+
+inline std::string ParentLine(const std::string& bone, const std::string& parent)
+{
+    return "\t\t<boneparent bone=\"" + bone + "\" parent=\"" + parent + "\"/>\n";
+}
+
 inline std::string XYZ(const std::string& x, const std::string& y, const std::string& z)
 {
     return "x=\"" + x + "\" y=\"" + y + "\" z=\"" + z + "\"";

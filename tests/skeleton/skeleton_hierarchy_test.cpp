@@ -7,6 +7,8 @@ namespace {
 
 using skeleton::BoneLines;
 using skeleton::BonesAndHierarchy;
+using skeleton::BonesSections;
+using skeleton::ParentLine;
 using skeleton::MeshObject;
 using skeleton::Node;
 using skeleton::SceneText;
@@ -81,12 +83,10 @@ TEST_F(BoneHierarchyTest, BindPosesInNameOrder)
               "bones": ["b", "a", "C"], "vertices": [[0, 1, 2]] } ])"));
     std::string xml = ExportScene(text);
     const std::string yUp = XYZ("1", "0", "0");
-    EXPECT_EQ("\t<bones>\n" + BoneLines(0, "C", XYZ("0.1", "0.3", "-0.2"), "-1.5708", yUp) +
+    EXPECT_EQ(BonesSections(BoneLines(0, "C", XYZ("0.1", "0.3", "-0.2"), "-1.5708", yUp) +
                   BoneLines(1, "a", XYZ("0", "0", "0"), "-0", XYZ("0", "0", "0")) +
-                  BoneLines(2, "b", XYZ("0", "0", "0"), "-1.5708", yUp) +
-                  "\t</bones>\n\t<bonehierarchy>\n"
-                  "\t\t<boneparent bone=\"a\" parent=\"b\"/>\n"
-                  "\t</bonehierarchy>\n",
+                  BoneLines(2, "b", XYZ("0", "0", "0"), "-1.5708", yUp),
+                            ParentLine("a", "b")),
               BonesAndHierarchy(xml));
     EXPECT_EQ((Names{"b", "a", "C"}), TrackNames(xml));
 }
@@ -105,16 +105,13 @@ TEST_F(BoneHierarchyTest, ParentChainsAndNubParents)
     std::string xml = ExportScene(text);
     EXPECT_EQ((Names{"r", "b1", "b2", "mid", "top"}), TrackNames(xml));
     const std::string none = XYZ("0", "0", "0");
-    EXPECT_EQ("\t<bones>\n" + BoneLines(0, "b1", XYZ("0.3", "0", "0"), "-0", none) +
+    EXPECT_EQ(BonesSections(BoneLines(0, "b1", XYZ("0.3", "0", "0"), "-0", none) +
                   BoneLines(1, "b2", XYZ("0", "0", "-1.5"), "-2.0944",
                             XYZ("0.57735", "-0.57735", "-0.57735")) +
                   BoneLines(2, "mid", XYZ("0", "0", "0.2"), "-0", none) +
                   BoneLines(3, "r", none, "-1.5708", XYZ("1", "0", "0")) +
-                  BoneLines(4, "top", XYZ("0", "0.1", "0"), "-1.5708", XYZ("1", "0", "0")) +
-                  "\t</bones>\n\t<bonehierarchy>\n"
-                  "\t\t<boneparent bone=\"b1\" parent=\"mid\"/>\n"
-                  "\t\t<boneparent bone=\"mid\" parent=\"top\"/>\n"
-                  "\t</bonehierarchy>\n",
+                  BoneLines(4, "top", XYZ("0", "0.1", "0"), "-1.5708", XYZ("1", "0", "0")),
+                            ParentLine("b1", "mid") + ParentLine("mid", "top")),
               BonesAndHierarchy(xml));
 }
 
@@ -132,12 +129,9 @@ TEST_F(BoneHierarchyTest, BonesSharingANameWriteTheLaterOne)
     std::string xml = Export({}, false);
     const std::string yUp = XYZ("1", "0", "0");
     const std::string s2 = BoneLines(1, "same", XYZ("0.2", "0", "0"), "-0", XYZ("0", "0", "0"));
-    EXPECT_EQ("\t<bones>\n" + BoneLines(0, "p", XYZ("0", "0", "0"), "-1.5708", yUp) + s2 +
-                  BoneLines(2, "same", XYZ("0.2", "0", "0"), "-0", XYZ("0", "0", "0")) +
-                  "\t</bones>\n\t<bonehierarchy>\n"
-                  "\t\t<boneparent bone=\"same\" parent=\"p\"/>\n"
-                  "\t\t<boneparent bone=\"same\" parent=\"p\"/>\n"
-                  "\t</bonehierarchy>\n",
+    EXPECT_EQ(BonesSections(BoneLines(0, "p", XYZ("0", "0", "0"), "-1.5708", yUp) + s2 +
+                  BoneLines(2, "same", XYZ("0.2", "0", "0"), "-0", XYZ("0", "0", "0")),
+                            ParentLine("same", "p") + ParentLine("same", "p")),
               BonesAndHierarchy(xml));
     EXPECT_EQ((Names{"same", "same", "p"}), TrackNames(xml));
 }
@@ -155,14 +149,11 @@ TEST_F(BoneHierarchyTest, ScaledAndMirroredBonesGetPureRotations)
               "bones": ["big", "kid", "mirror", "image"], "vertices": [[0, 1, 2, 3]] } ])"));
     std::string xml = ExportScene(text);
     const std::string none = XYZ("0", "0", "0");
-    EXPECT_EQ("\t<bones>\n" + BoneLines(0, "big", none, "-1.5708", XYZ("1", "0", "0")) +
+    EXPECT_EQ(BonesSections(BoneLines(0, "big", none, "-1.5708", XYZ("1", "0", "0")) +
                   BoneLines(1, "image", XYZ("0", "-0.4", "0"), "-0", none) +
                   BoneLines(2, "kid", XYZ("1", "0", "0"), "-0", none) +
-                  BoneLines(3, "mirror", none, "-1.5708", XYZ("-1", "0", "-0")) +
-                  "\t</bones>\n\t<bonehierarchy>\n"
-                  "\t\t<boneparent bone=\"image\" parent=\"mirror\"/>\n"
-                  "\t\t<boneparent bone=\"kid\" parent=\"big\"/>\n"
-                  "\t</bonehierarchy>\n",
+                  BoneLines(3, "mirror", none, "-1.5708", XYZ("-1", "0", "-0")),
+                            ParentLine("image", "mirror") + ParentLine("kid", "big")),
               BonesAndHierarchy(xml));
 }
 

@@ -1,0 +1,190 @@
+// Key times and keyframes: the keys within each range, Biped sub-animations, the times at 30
+// frames per second, the reference pose, the Y-up translation of roots, the progress lines.
+#include "skeleton_content_fixture.h"
+#include "animations.h"
+#include "key_times.h"
+
+namespace {
+
+using skeleton::Keyframe;
+using skeleton::MeshObject;
+using skeleton::Node;
+using skeleton::SceneText;
+using skeleton::TrackKeyframes;
+using skeleton::XYZ;
+
+const std::string kZero = XYZ("0", "0", "0");
+const std::string kNoTurn = XYZ("0", "1", "0");  // written for a zero axis
+
+TEST(KeyTimesTest, EachTimeOnceThenSorted)
+{
+    KeyTimes keyTimes;
+    EXPECT_EQ(-1, FindKeyTime(5, keyTimes));
+    EXPECT_EQ(0, AddKeyTime(480, keyTimes));
+    EXPECT_EQ(1, AddKeyTime(-160, keyTimes));
+    EXPECT_EQ(0, AddKeyTime(480, keyTimes));
+    EXPECT_EQ(2, AddKeyTime(0, keyTimes));
+    EXPECT_EQ(1, FindKeyTime(-160, keyTimes));
+    keyTimes.Sort();
+    EXPECT_EQ((std::vector<TimeValue>{-160, 0, 480}), keyTimes.Times());
+    EXPECT_EQ(2, FindKeyTime(480, keyTimes));
+    EXPECT_EQ(3, AddKeyTime(160, keyTimes));
+}
+
+TEST(ProgressStepTest, TicksPerStepInSinglePrecision)
+{
+    struct Case {
+        int percent, ticksPerFrame, step;
+    };
+    const Case cases[] = {{0, 160, 160}, {75, 160, 640}, {90, 160, 1599}, {50, 200, 400},
+                          {-100, 160, 160}, {200, 160, 1600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        EXPECT_EQ(c.step, ProgressStep(c.percent, c.ticksPerFrame));
+    }
+}
+
+class KeyframeTest : public skeleton::SkeletonContentTest {};
+
+// A root walking along the scene's Y axis with a child bending about X; the child has a scale
+// key (no key time) and a key outside the ranges below.
+std::string WalkingScene(const std::string& top = "")
+{
+    return SceneText(
+        Node("hips", "[0, 0, 10]", R"("animation": { "position": [
+              { "tick": 0, "value": [0, 0, 10] }, { "tick": 4800, "value": [0, 20, 10] } ] })",
+             Node("spine", "[0, 0, 5]", R"("animation": {
+                   "rotation": [ { "tick": 0, "axisAngle": [1, 0, 0, 0] },
+                                 { "tick": 2400, "axisAngle": [1, 0, 0, 90] },
+                                 { "tick": 9600, "axisAngle": [1, 0, 0, 0] } ],
+                   "scale": [ { "tick": 1600, "value": [1, 1, 1] } ] })")) + ", " +
+        Node("m_body", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
+              "bones": ["hips", "spine"], "vertices": [[0], [1], [0, 1]] } ])"), top);
+}
+
+// A root's translation is in the skeleton's Y-up axes: walking along the scene's Y moves it
+// along -Z there, as its bind pose is turned.
+TEST_F(KeyframeTest, RootTranslationInYUpAxes)
+{
+    std::string xml = ExportScene(WalkingScene(), {{0, 30}});
+    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.5", XYZ("0", "0", "-1"), "-0", kNoTurn) +
+                  Keyframe("1", XYZ("0", "0", "-2"), "-0", kNoTurn),
+              TrackKeyframes(xml, "hips"));
+    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.5", kZero, "-1.5708", XYZ("-1", "0", "0")) +
+                  Keyframe("1", kZero, "-1.0472", XYZ("-1", "0", "0")),
+              TrackKeyframes(xml, "spine"));
+}
+
+// Every range is taken against the one bind pose that OGRE applies all animations to, so the
+// second range starts where the scene stands at its first frame.
+TEST_F(KeyframeTest, LaterRangesAreRelativeToTheBindPose)
+{
+    std::string xml = ExportScene(WalkingScene(), {{0, 30}, {15, 30}});
+    EXPECT_EQ(Keyframe("0", XYZ("0", "0", "-1"), "-0", kNoTurn) +
+                  Keyframe("0.5", XYZ("0", "0", "-2"), "-0", kNoTurn),
+              TrackKeyframes(xml, "hips", 1));
+    EXPECT_EQ(Keyframe("0", kZero, "-1.5708", XYZ("-1", "0", "0")) +
+                  Keyframe("0.5", kZero, "-1.0472", XYZ("-1", "0", "0")),
+              TrackKeyframes(xml, "spine", 1));
+}
+
+// Only the bounds remain when no key lies within the range: a reversed range has no key
+// within it and runs from -length to 0; a one-frame range has one keyframe.
+TEST_F(KeyframeTest, RangesWithoutKeysReversedAndOfOneFrame)
+{
+    std::string xml = ExportScene(WalkingScene(), {{30, 0}, {10, 10}, {16, 24}});
+    EXPECT_NE(std::string::npos, xml.find("<animation name=\"anim\" length=\"-1\">"));
+    // The bind pose is taken at the start of the first range, frame 30.
+    EXPECT_EQ(Keyframe("-1", XYZ("0", "0", "2"), "-0", kNoTurn) + Keyframe("0", kZero, "-0", kNoTurn),
+              TrackKeyframes(xml, "hips", 0));
+    EXPECT_EQ(Keyframe("0", XYZ("0", "0", "1.33333"), "-0", kNoTurn),
+              TrackKeyframes(xml, "hips", 1));
+    // Frames 16 and 24 hold 88 and 72 degrees, the bind pose 60.
+    EXPECT_EQ(Keyframe("0", kZero, "-0.488692", XYZ("-1", "0", "0")) +
+                  Keyframe("0.266667", kZero, "-0.209439", XYZ("-1", "0", "0")),
+              TrackKeyframes(xml, "spine", 2));
+}
+
+TEST_F(KeyframeTest, WholeFileOfOneBoneAndAOneFrameRange)
+{
+    std::string text = SceneText(
+        Node("b", "[0, 0, 0]") + ", " + Node("m_body", "[0, 0, 0]", MeshObject() + R"(,
+              "modifiers": [ { "type": "skin", "bones": ["b"], "vertices": [[0]] } ])"));
+    EXPECT_EQ("<skeleton>\n\t<bones>\n" +
+                  skeleton::BoneLines(0, "b", kZero, "-1.5708", XYZ("1", "0", "0")) +
+                  "\t</bones>\n\t<bonehierarchy>\n\t</bonehierarchy>\n\t<animations>\n"
+                  "\t\t<animation name=\"anim\" length=\"0\">\n\t\t\t<tracks>\n"
+                  "\t\t\t\t<track bone=\"b\">\n\t\t\t\t\t<keyframes>\n" +
+                  Keyframe("0", kZero, "-0", kNoTurn) +
+                  "\t\t\t\t\t</keyframes>\n\t\t\t\t</track>\n\t\t\t</tracks>\n"
+                  "\t\t</animation>\n\t</animations>\n</skeleton>\n",
+              ExportScene(text, {{3, 3}}));
+}
+
+// A bone exactly on its parent writes the identity and the reference translation negated.
+TEST_F(KeyframeTest, BoneOnItsParent)
+{
+    std::string text = SceneText(
+        Node("base", "[0, 0, 0]", "", Node("tip", "[0, 0, 2]", R"("animation": { "position": [
+              { "tick": 0, "value": [0, 0, 2] }, { "tick": 4800, "value": [0, 0, 0] } ] })")) + ", " +
+        Node("m_body", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
+              "bones": ["tip"], "vertices": [[0]] } ])"));
+    std::string xml = ExportScene(text, {{0, 30}});
+    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) +
+                  Keyframe("1", XYZ("0", "0", "-0.2"), "-0", kNoTurn),
+              TrackKeyframes(xml, "tip"));
+}
+
+// The three Biped classes give the key times of their first three sub-animations as well as
+// of their position and rotation controllers; a bone without controller still has a track.
+TEST_F(KeyframeTest, BipedKeyTimes)
+{
+    std::string text = SceneText(
+        Node("pelvis", "[0, 0, 0]", R"("animation": { "controller": "bipedBody",
+              "subAnims": [[480, 9999], null, [800], [960]] })") + ", " +
+        Node("thigh", "[0, 0, 0]", R"("animation": { "controller": "bipedSlave",
+              "subAnims": [[], [320]], "position": [ { "tick": 1120, "value": [0, 0, 0] } ],
+              "scale": [ { "tick": 1280, "value": [1, 1, 1] } ] })") + ", " +
+        Node("step", "[0, 0, 0]", R"("animation": { "controller": "footprint",
+              "subAnims": [[640]], "rotation": [ { "tick": 1440, "axisAngle": [0, 0, 1, 0] } ] })") +
+        ", " + Node("arm", "[0, 0, 0]", R"("animation": { "controller": "none" })") + ", " +
+        Node("m_body", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
+              "bones": ["pelvis", "thigh", "step", "arm"], "vertices": [[0, 1, 2, 3]] } ])"));
+    std::string xml = ExportScene(text, {{0, 30}});
+    std::string expected;
+    for (const char* time : {"0", "0.0666667", "0.1", "0.133333", "0.166667", "0.233333", "0.3", "1"})
+        expected += Keyframe(time, kZero, "-0", kNoTurn);
+    EXPECT_EQ(expected, TrackKeyframes(xml, "arm"));
+    EXPECT_EQ(expected, TrackKeyframes(xml, "pelvis"));
+}
+
+// Times are seconds at 30 frames per second in any scene; a key between two frames is sampled
+// at its very tick, and the progress text names the frame by the step.
+TEST_F(KeyframeTest, TimesAtThirtyFramesPerSecondAndProgressLines)
+{
+    std::string text = SceneText(
+        Node("b", "[0, 0, 0]", R"("animation": { "position": [ { "tick": 4800, "value": [0, 0, 0] },
+              { "tick": 4900, "value": [1, 0, 0] } ] })") + ", " +
+        Node("m_body", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
+              "bones": ["b"], "vertices": [[0]] } ])"), R"("ticksPerFrame": 192)");
+    std::string xml = ExportScene(text, {{10, 40}});
+    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.5", kZero, "-0", kNoTurn) +
+                  Keyframe("0.517361", XYZ("0.1", "0", "0"), "-0", kNoTurn) +
+                  Keyframe("1", XYZ("0.1", "0", "0"), "-0", kNoTurn),
+              TrackKeyframes(xml, "b"));
+    EXPECT_EQ((std::vector<std::string>{"Writing Bones in Frame 10 of 31\n",
+                                        "Writing Bones in Frame 25 of 31\n",
+                                        "Writing Bones in Frame 25 of 31\n",
+                                        "Writing Bones in Frame 40 of 31\n"}),
+              maxhost::DebugOutput());
+
+    maxhost::ClearRecords();
+    g_samplePercent = 90;
+    ExportScene(WalkingScene(), {{0, 30}});
+    std::vector<std::string> lines;
+    for (const char* frame : {"0", "1", "3", "0", "1", "3"})
+        lines.push_back(std::string("Writing Bones in Frame ") + frame + " of 31\n");
+    EXPECT_EQ(lines, maxhost::DebugOutput());
+}
+
+}  // namespace
