@@ -2,37 +2,11 @@
 // on every error that OGRE logs. Prints one line per material it built ("material NAME
 // PASSES", in the order of the script) and a last line "materials N passes M".
 // Usage: ogre_material_check SCRIPT. Exit status: 0 read without error, 1 errors, 2 unreadable.
-#include <Ogre.h>
-#include <fstream>
+#include "ogre_headless/ogre_headless.h"
 #include <iostream>
-#include <iterator>
 #include <vector>
 
 namespace {
-
-// Keeps OGRE's log off the disk and the console, and passes its errors on to stderr.
-class ErrorCounter : public Ogre::LogListener {
-public:
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool,
-                       const Ogre::String&, bool& skipThisMessage) override
-    {
-        skipThisMessage = true;
-        if (level == Ogre::LML_CRITICAL || message.rfind("Error", 0) == 0) {
-            std::cerr << message << "\n";
-            errors++;
-        }
-    }
-    int errors = 0;
-};
-
-bool ReadScript(const char* path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 // Every material, in the order of creation: OGRE's own first, then those of the script.
 std::vector<Ogre::MaterialPtr> Materials()
@@ -60,17 +34,13 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string text;
-    if (!ReadScript(argv[1], text)) {
+    if (!ogrecheck::ReadWholeFile(argv[1], text)) {
         std::cerr << argv[1] << ": cannot read the file\n";
         return 2;
     }
 
-    Ogre::LogManager logManager;
-    ErrorCounter errors;
-    logManager.createLog("ogre_material_check", true, false, true)->addListener(&errors);
-    // No plug-ins, no configuration and no render system: only the script compiler and the
-    // managers it fills. Textures are named, never loaded.
-    Ogre::Root root("", "", "");
+    ogrecheck::HeadlessOgre ogre("ogre_material_check");
+    // Textures are named, never loaded.
     Ogre::DefaultTextureManager textures;
     // OGRE's own materials (such as BaseWhite) exist before the script is read.
     size_t builtIn = Materials().size();
@@ -80,8 +50,7 @@ int main(int argc, char** argv)
     try {
         Ogre::MaterialManager::getSingleton().parseScript(stream, Ogre::RGN_DEFAULT);
     } catch (const Ogre::Exception& e) {
-        std::cerr << e.getFullDescription() << "\n";
-        errors.errors++;
+        ogre.AddError(e.getFullDescription());
     }
 
     std::vector<Ogre::MaterialPtr> materials = Materials();
@@ -92,5 +61,5 @@ int main(int argc, char** argv)
         passes += PassCount(materials[i]);
     }
     std::cout << "materials " << materials.size() - builtIn << " passes " << passes << "\n";
-    return errors.errors == 0 ? 0 : 1;
+    return ogre.Errors() == 0 ? 0 : 1;
 }

@@ -1,0 +1,46 @@
+// OGRE's root without render system, and its error log.
+#include "ogre_headless.h"
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace ogrecheck {
+
+HeadlessOgre::HeadlessOgre(const std::string& logName)
+    : log(logManager.createLog(logName, true, false, true))
+{
+    log->addListener(this);
+    // No plug-ins, no configuration and no render system: the managers that read files.
+    root.reset(new Ogre::Root("", "", ""));
+}
+
+HeadlessOgre::~HeadlessOgre()
+{
+    root.reset();
+    log->removeListener(this);
+}
+
+void HeadlessOgre::AddError(const std::string& message)
+{
+    std::cerr << message << "\n";
+    errors++;
+}
+
+void HeadlessOgre::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool,
+                                 const Ogre::String&, bool& skipThisMessage)
+{
+    skipThisMessage = true;
+    if (level == Ogre::LML_CRITICAL || message.rfind("Error", 0) == 0)
+        AddError(message);
+}
+
+bool ReadWholeFile(const char* path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace ogrecheck
