@@ -5,14 +5,13 @@
 #include "maxhost/scene.h"
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace e2e {
 namespace {
 
 const std::string kOgreSkeletonCheck = OGRE_SKELETON_CHECK;
-const float kScale = 0.5f;
-const int kTicksPerFrame = 160;
 
 // A root walking and turning, a chain bending at two joints (one key between frames), a tag
 // on the chain's end, and a bone below a rotated and turning "Nub" node.
@@ -50,7 +49,8 @@ struct Pose {
 };
 // Per pose (the bind pose, or an animation's name and time) the poses of the bones by name.
 struct PlayedPose {
-    std::string animation;  // empty for the bind pose
+    bool bind = true;
+    std::string animation;
     float time = 0;
     std::map<std::string, Pose> bones;
 };
@@ -66,7 +66,7 @@ std::vector<PlayedPose> ReadPlayedPoses(const std::string& out)
         } else if (line.rfind("animation ", 0) == 0) {
             animation = line.substr(10, line.rfind(' ') - 10);
         } else if (line.rfind("time ", 0) == 0) {
-            poses.push_back(PlayedPose{animation, std::stof(line.substr(5)), {}});
+            poses.push_back(PlayedPose{false, animation, std::stof(line.substr(5)), {}});
         } else {
             size_t tab = line.find('\t');
             Pose pose;
@@ -105,48 +105,76 @@ Matrix3 RowRotation(const float q[4])
     return m;
 }
 
-void ExpectPose(const Matrix3& expected, const Pose& played)
+void ExpectPose(const Matrix3& expected, float scale, const Pose& played)
 {
     for (int c = 0; c < 3; c++)
-        EXPECT_NEAR(expected[3][c] * kScale, played.p[c], 2e-4) << "position " << c;
+        EXPECT_NEAR(expected[3][c] * scale, played.p[c], 2e-4) << "position " << c;
     Matrix3 rotation = RowRotation(played.q);
     for (int r = 0; r < 3; r++)
         for (int c = 0; c < 3; c++)
             EXPECT_NEAR(expected[r][c], rotation[r][c], 2e-5) << "rotation " << r << " " << c;
 }
 
-using SkeletonPoseTest = MaxhostTest;
+class SkeletonPoseTest : public MaxhostTest {
+protected:
+    // Exports the scene file with the dialog actions given, plays the converted skeleton in
+    // OGRE and compares every bone of every pose with the scene. Returns the number of
+    // keyframe times per animation and, in bones, the names of the bones of each pose.
+    std::map<std::string, int> ExpectPlayedAsScene(const std::string& sceneFile,
+                                                   const std::vector<std::string>& ui, float scale,
+                                                   const std::map<std::string, TimeValue>& rangeStarts,
+                                                   std::set<std::string>& bones)
+    {
+        std::vector<std::string> args = {"export", sceneFile, "played.skeleton"};
+        for (const std::string& action : ui)
+            args.insert(args.end(), {"--ui", action});
+        RunResult r = Maxhost(args);
+        EXPECT_EQ(0, r.status) << r.err;
+        RunResult played = RunProgram(kOgreSkeletonCheck, {"played.skeleton"}, work.Path());
+        EXPECT_EQ(0, played.status) << played.err;
+
+        std::unique_ptr<maxhost::Scene> scene = maxhost::LoadSceneFile(work / sceneFile);
+        std::map<std::string, int> keyframes;
+        for (const PlayedPose& pose : ReadPlayedPoses(played.out)) {
+            TimeValue tick = 0;
+            if (!pose.bind) {
+                tick = rangeStarts.at(pose.animation) +
+                       TimeValue(std::lround(pose.time * 30.0f * scene->ticksPerFrame));
+                keyframes[pose.animation]++;
+            }
+            std::string names;
+            for (const auto& [name, bonePose] : pose.bones) {
+                SCOPED_TRACE(pose.animation + " tick " + std::to_string(tick) + " " + name);
+                ExpectPose(SceneYUp(*scene, name, tick), scale, bonePose);
+                names += name + " ";
+            }
+            bones.insert(names);
+        }
+        return keyframes;
+    }
+};
 
 TEST_F(SkeletonPoseTest, OgrePlaysEveryBoneAsTheSceneMoves)
 {
     WriteScene("pose.json", kPoseScene);
-    RunResult r = Maxhost({"export", "pose.json", "pose.skeleton", "--ui", "set 1497 move",
-                           "--ui", "set 1018 0-30,10-40", "--ui", "set 1020 0.5"});
-    ASSERT_EQ(0, r.status) << r.err;
-    RunResult played = RunProgram(kOgreSkeletonCheck, {"pose.skeleton"}, work.Path());
-    ASSERT_EQ(0, played.status) << played.err;
-
-    std::unique_ptr<maxhost::Scene> scene = maxhost::LoadSceneFile(work / "pose.json");
-    const std::map<std::string, TimeValue> rangeStarts = {{"move", 0}, {"move_2", 10 * 160}};
-    std::vector<PlayedPose> poses = ReadPlayedPoses(played.out);
-    std::map<std::string, int> keyframes;
-    for (const PlayedPose& pose : poses) {
-        TimeValue tick = 0;
-        if (!pose.animation.empty()) {
-            tick = rangeStarts.at(pose.animation) +
-                   TimeValue(std::lround(pose.time * 30.0f * kTicksPerFrame));
-            keyframes[pose.animation]++;
-        }
-        std::string bones;
-        for (const auto& [name, bonePose] : pose.bones) {
-            SCOPED_TRACE(pose.animation + " tick " + std::to_string(tick) + " " + name);
-            ExpectPose(SceneYUp(*scene, name, tick), bonePose);
-            bones += name + " ";
-        }
-        EXPECT_EQ("hips neck spine tag_hat tail ", bones);
-    }
+    std::set<std::string> bones;
+    std::map<std::string, int> keyframes =
+        ExpectPlayedAsScene("pose.json", {"set 1497 move", "set 1018 0-30,10-40", "set 1020 0.5"},
+                            0.5f, {{"move", 0}, {"move_2", 10 * 160}}, bones);
+    EXPECT_EQ(std::set<std::string>{"hips neck spine tag_hat tail "}, bones);
     // The key times within each range and its two ends.
     EXPECT_EQ((std::map<std::string, int>{{"move", 7}, {"move_2", 5}}), keyframes);
+}
+
+TEST_F(SkeletonPoseTest, TheSkinnedExamplePlaysAsItsSceneMoves)
+{
+    std::filesystem::copy_file(std::string(TEST_SOURCE_DIR) + "/examples/skinned_arm.json",
+                               work / "arm.json");
+    std::set<std::string> bones;
+    std::map<std::string, int> keyframes =
+        ExpectPlayedAsScene("arm.json", {}, 0.1f, {{"", 0}}, bones);
+    EXPECT_EQ(std::set<std::string>{"forearm hand shoulder tag_grip upper arm "}, bones);
+    EXPECT_EQ((std::map<std::string, int>{{"", 3}}), keyframes);
 }
 
 }  // namespace

@@ -34,13 +34,20 @@ void HeadlessOgre::messageLogged(const Ogre::String& message, Ogre::LogMessageLe
         AddError(message);
 }
 
-bool ReadWholeFile(const char* path, std::string& text)
+bool ReadFileArgument(int argc, char** argv, const char* usage, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (argc != 2) {
+        std::cerr << "usage: " << usage << "\n";
         return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (in)
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+        std::cerr << argv[1] << ": cannot read the file\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ogrecheck

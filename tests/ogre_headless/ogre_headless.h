@@ -29,7 +29,8 @@ private:
     int errors = 0;
 };
 
-// The whole file; false when it cannot be read.
-bool ReadWholeFile(const char* path, std::string& text);
+// The whole file named by the one argument of the command line; false, after a message on
+// stderr (the usage or the file that cannot be read), when there is none.
+bool ReadFileArgument(int argc, char** argv, const char* usage, std::string& text);
 
 }  // namespace ogrecheck

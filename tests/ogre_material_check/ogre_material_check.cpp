@@ -29,15 +29,9 @@ size_t PassCount(const Ogre::MaterialPtr& material)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: ogre_material_check SCRIPT\n";
-        return 2;
-    }
     std::string text;
-    if (!ogrecheck::ReadWholeFile(argv[1], text)) {
-        std::cerr << argv[1] << ": cannot read the file\n";
+    if (!ogrecheck::ReadFileArgument(argc, argv, "ogre_material_check SCRIPT", text))
         return 2;
-    }
 
     ogrecheck::HeadlessOgre ogre("ogre_material_check");
     // Textures are named, never loaded.

@@ -6,7 +6,6 @@
 // 2 unreadable.
 #include "ogre_headless/ogre_headless.h"
 #include <cstdio>
-#include <iostream>
 #include <set>
 
 namespace {
@@ -48,15 +47,9 @@ void PrintAnimation(Ogre::Skeleton& skeleton, Ogre::Animation& animation)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: ogre_skeleton_check SKELETON\n";
-        return 2;
-    }
     std::string data;
-    if (!ogrecheck::ReadWholeFile(argv[1], data)) {
-        std::cerr << argv[1] << ": cannot read the file\n";
+    if (!ogrecheck::ReadFileArgument(argc, argv, "ogre_skeleton_check SKELETON", data))
         return 2;
-    }
 
     ogrecheck::HeadlessOgre ogre("ogre_skeleton_check");
     Ogre::SkeletonPtr skeleton =
