@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Exports every scene of examples/ with the mesh exporter, and with the skeleton exporter each
 # scene that holds a node its default filter collects (a name beginning with m_), into
-# BUILD/demo/ (examples/skinned_arm.json is a skinned arm), where OgreXMLConverter turns the XML files into binary .mesh and .skeleton
+# BUILD/demo/, where OgreXMLConverter turns the XML files into binary .mesh and .skeleton
 # files. Usage: scripts/demo.sh BUILD
 set -euo pipefail
 
