@@ -509,6 +509,25 @@ TEST(SceneReaderErrors, IdsAndReferences)
         ExpectError(c);
 }
 
+// Forty multi-materials, each holding the next one twice: 2^40 paths, each material checked
+// once. A cycle below such a chain is still found and named.
+TEST(SceneReaderErrors, SharedSubMaterialsAreCheckedOnce)
+{
+    auto chain = [](const std::string& last) {
+        std::string text = R"({"materials": [)";
+        for (int i = 0; i < 40; i++) {
+            std::string next = "\"m" + std::to_string(i + 1) + "\"";
+            text += R"({"name": "m)" + std::to_string(i) + R"(", "class": "multi", "subMaterials": [)" +
+                    next + ", " + next + "]},";
+        }
+        return text + R"({"name": "m40", "class": "multi", "subMaterials": [)" + last + "]}]}";
+    };
+    std::unique_ptr<Scene> scene = Load(chain("null"));
+    EXPECT_EQ(41u, scene->MaterialIds().size());
+    ExpectError({chain(R"("m20")").c_str(),
+                 "scene.json: /materials/0/subMaterials: material \"m20\" contains itself"});
+}
+
 TEST_F(SceneAttributes, AttributeErrors)
 {
     const std::string unknownClass = MaterialWithAttributes(R"([{"classId": ["0x389D4B26", "0x492D2E2A"]}])");

@@ -49,7 +49,7 @@ private:
     void ReadMaps(SceneMtl* mtl, const Json& list, const std::string& at);
     Class_ID OtherMapClass(const Json& j, const std::string& at) const;
     void ReadSubMaterials(SceneMtl* mtl, const Json& list, const std::string& at);
-    void CheckNoCycle(Mtl* mtl, std::vector<Mtl*>& path, const std::string& at) const;
+    void CheckNoCycles(const std::vector<SceneMtl*>& made, const std::string& at) const;
     void ReadCustomAttributes(Animatable* owner, const Json& list, const std::string& at);
     void ReadLibraryAttribute(ICustAttribContainer* container, const Json& j,
                               const std::string& at);
