@@ -1,11 +1,11 @@
 // Loading and saving scene files.
 #include "scene_reader.h"
 #include "scene_writer.h"
+#include "file_replace.h"
 #include "maxhost/errors.h"
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -76,20 +76,7 @@ std::string SaveSceneText(const Scene& scene)
 // that was there (often the one just read) whole.
 void SaveSceneFile(const Scene& scene, const std::string& path)
 {
-    std::string text = SaveSceneText(scene);
-    std::string temporary = path + ".saving";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out)
-        out << text;
-    bool written = out && out.flush();
-    int error = errno;
-    out.close();
-    if (!written || out.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (written)
-            error = errno;
-        std::remove(temporary.c_str());
-        SceneFileError(EXIT_CANTCREATE, path, "", std::string("cannot write: ") + std::strerror(error));
-    }
+    ReplaceFile(path, SaveSceneText(scene));
 }
 
 }  // namespace maxhost
