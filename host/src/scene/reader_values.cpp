@@ -26,9 +26,11 @@ std::string ItemPath(const std::string& at, size_t index)
     return at + "/" + std::to_string(index);
 }
 
+// Inside the node tree, `at` is relative to the node being read.
 void SceneReader::Fail(const std::string& at, const std::string& cause) const
 {
-    SceneFileError(EXIT_DATAERR, file, at.empty() ? "/" : at, cause);
+    std::string where = NodePath() + at;
+    SceneFileError(EXIT_DATAERR, file, where.empty() ? "/" : where, cause);
 }
 
 namespace {

@@ -26,14 +26,19 @@ const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue, BOOL)
     return state;
 }
 
-// A × B applies A first: the local transform, then the parent's.
-Matrix3 SceneNodeImpl::GetNodeTM(TimeValue t, Interval* valid)
+// A × B applies A first: the local transform, then the parent's. Multiplied from the root
+// down, as localTM * (the parent's node transform), without recursion for deep hierarchies.
+Matrix3 SceneNodeImpl::GetNodeTM(TimeValue, Interval* valid)
 {
     if (valid)
         *valid = FOREVER;
-    if (!parent)
-        return localTM;
-    return localTM * parent->GetNodeTM(t, NULL);
+    std::vector<const SceneNodeImpl*> chain;
+    for (const SceneNodeImpl* node = this; node; node = node->parent)
+        chain.push_back(node);
+    Matrix3 tm = chain.back()->localTM;
+    for (size_t i = chain.size() - 1; i-- > 0;)
+        tm = chain[i]->localTM * tm;
+    return tm;
 }
 
 Matrix3 SceneNodeImpl::GetObjTMAfterWSM(TimeValue t, Interval* valid)

@@ -62,7 +62,8 @@ private:
 
     // Nodes, their transforms and objects.
     void ReadNodes(const Json& list, const std::string& at, SceneNode* parent);
-    void ReadNode(const Json& j, const std::string& at, SceneNode* parent);
+    SceneNode* ReadNode(const Json& j, const std::string& at, SceneNode* parent);
+    std::string NodePath() const;
     Matrix3 ReadTransform(const Json& j, const std::string& at) const;
     Matrix3 ReadMatrix(const Json& j, const std::string& at) const;
     Matrix3 AxisAngleMatrix(const Json& j, const std::string& at) const;
@@ -77,6 +78,15 @@ private:
     std::string file;
     Scene& scene;
     std::set<std::string> nodeIds;
+    // The lists of nodes being read, outermost first: each with its place and the position
+    // after the node being read.
+    struct NodeList {
+        const Json* list;
+        std::string at;
+        size_t next;
+        SceneNode* parent;
+    };
+    std::vector<NodeList> openLists;
 };
 
 }  // namespace maxhost

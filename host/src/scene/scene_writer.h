@@ -15,7 +15,7 @@ private:
     void MapsJson(Mtl* mtl, Json& j) const;
     Json AttributesJson(ICustAttribContainer* container) const;
     Json ChildrenJson(INode* parent) const;
-    Json NodeJson(SceneNode* node) const;
+    Json NodeJson(SceneNode* node) const;  // without its children
 
     const Scene& scene;
 };
