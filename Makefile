@@ -29,6 +29,7 @@ demo: build
 
 bench: build
 	$(BUILD)/bin/mesh_export_bench
+	$(BUILD)/bin/node_count_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
