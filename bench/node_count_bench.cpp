@@ -1,5 +1,6 @@
 // Times the mesh export of many small nodes through the loaded Orvell.dle: the time per node
 // should not grow with the number of nodes.
+#include "bench_support.h"
 #include "impexp.h"
 #include "maxhost/core_interface.h"
 #include "maxhost/plugins.h"
@@ -67,12 +68,9 @@ double BestExportSeconds(ClassDesc* exporter, int nodes, const std::string& path
 
 int RunBench()
 {
-    char pattern[] = "/tmp/node-count-bench-XXXXXX";
-    if (mkdtemp(pattern) == NULL) {
-        perror("node_count_bench: temporary folder");
+    std::string folder = bench::ScratchFolder("node-count-bench");
+    if (folder.empty())
         return 1;
-    }
-    std::string folder = pattern;
     maxhost::PluginLibrary library(std::string(BENCH_PLUGIN_DIR) + "/Orvell.dle");
     ClassDesc* exporter = library.ClassDescAt(0);
     // The converter is not part of what is timed.
@@ -101,10 +99,5 @@ int RunBench()
 
 int main()
 {
-    try {
-        return RunBench();
-    } catch (const std::exception& error) {
-        fprintf(stderr, "node_count_bench: %s\n", error.what());
-        return 1;
-    }
+    return bench::RunReportingErrors("node_count_bench", RunBench);
 }
