@@ -37,6 +37,17 @@ TEST_F(ExportTest, NothingVisibleShowsNoDataAndWritesNothing)
     }
 }
 
+// Without "./" the converter would take the path for an option and make no binary file.
+TEST_F(ExportTest, RelativePathBeginningWithADashReachesTheConverterAsAPath)
+{
+    WriteScene("scene.json", SceneWithNodes(TriangleNode("tri")));
+    RunResult r = Maxhost({"export", "scene.json", "-x.mesh", "--no-prompts"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(std::string::npos, r.err.find("usage")) << r.err;
+    EXPECT_EQ((std::set<std::string>{"-x.material", "-x.mesh", "-x.mesh.xml", "scene.json"}),
+              FilesIn(work.Path()));
+}
+
 TEST_F(ExportTest, SceneOfOneLightWritesBothFilesEmptyAndRunsTheConverter)
 {
     TempFolder tools;

@@ -427,6 +427,16 @@ TEST(SceneReaderErrors, StructureAndTypes)
          "scene.json: /nodes/0/transform/position/1: the number is beyond the range of a float"},
         {R"({"materials": [{"name": "m", "specularLevel": -1e300}]})",
          "scene.json: /materials/0/specularLevel: the number is beyond the range of a float"},
+        // Beyond the range of a double: the parser itself refuses them.
+        {R"({"ticksPerFrame": 1e400})", "scene.json: /ticksPerFrame: the number is beyond the range of a float"},
+        {R"({"nodes": [{"name": "a", "children": [{"name": "b"}, {"name": "c", "transform": {"position": [1, -1e400, 3]}}]}]})",
+         "scene.json: /nodes/0/children/1/transform/position/1: the number is beyond the range of a float"},
+        {"[1e400]", "scene.json: /0: the number is beyond the range of a float"},
+        {"1e400", "scene.json: /: the number is beyond the range of a float"},
+        // A NUL would end the text in the host.
+        {R"({"nodes": [{"name": "Red\u0000Paint"}]})", "scene.json: /nodes/0/name: the text holds U+0000, where the host's texts end"},
+        {R"({"materials": [{"name": "m", "maps": [{"slot": 1, "bitmap": "a\u0000.tga"}]}]})",
+         "scene.json: /materials/0/maps/0/bitmap: the text holds U+0000, where the host's texts end"},
         {R"({"nodes": [{"name": "a", "transform": {"matrix": [[1,0,0],[0,1,0],[0,0,1],[0,0,0]], "scale": [1,1,1]}}]})",
          "scene.json: /nodes/0/transform: \"matrix\" excludes \"position\", \"axisAngle\" and \"scale\""},
         {R"({"nodes": [{"name": "a", "transform": {"matrix": [[1,0,0],[0,1,0],[0,0,1]]}}]})",

@@ -100,11 +100,15 @@ bool SceneReader::Bool(const Json& j, const std::string& at) const
     return j.get<bool>();
 }
 
+// The host's texts end at the first NUL: one inside would cut the text short on saving.
 std::string SceneReader::Text(const Json& j, const std::string& at) const
 {
     if (!j.is_string())
         Fail(at, "expected a text");
-    return j.get<std::string>();
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.find('\0') != std::string::npos)
+        Fail(at, "the text holds U+0000, where the host's texts end");
+    return text;
 }
 
 const Json& SceneReader::Array(const Json& j, const std::string& at) const

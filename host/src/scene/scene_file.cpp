@@ -39,15 +39,7 @@ void SceneReader::ReadTimes(const Json& root)
 
 std::unique_ptr<Scene> LoadSceneText(const std::string& text, const std::string& fileName)
 {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        std::string cause = error.what();
-        size_t end = cause.find("] ");
-        SceneFileError(EXIT_DATAERR, fileName, "",
-                       end == std::string::npos ? cause : cause.substr(end + 2));
-    }
+    Json root = ParseScene(text, fileName);
     std::unique_ptr<Scene> scene(new Scene);
     SceneReader(fileName, *scene).ReadScene(root);
     return scene;

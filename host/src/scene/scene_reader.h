@@ -15,6 +15,9 @@ struct SceneAttribDefinition;
 std::string ChildPath(const std::string& at, const std::string& key);
 std::string ItemPath(const std::string& at, size_t index);
 
+// The document of a scene file; a text that is not JSON is reported as an invalid scene.
+Json ParseScene(const std::string& text, const std::string& fileName);
+
 class SceneReader {
 public:
     SceneReader(const std::string& fileName, Scene& target) : file(fileName), scene(target) {}
