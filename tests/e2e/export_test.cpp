@@ -116,6 +116,8 @@ TEST_F(ExportTest, UiActionsSetTheOptionsBeforeTheExport)
     EXPECT_EQ(std::string::npos, xml.find("<normal ")) << xml;
 }
 
+// Off a terminal lines in between may be held back (at most about ten a second are printed);
+// the first and the last line of the window always are.
 TEST_F(ExportTest, ProgressLinesGoToStandardErrorOnePerChange)
 {
     WriteScene("scene.json", MultiMaterialBoxScene());
@@ -132,7 +134,6 @@ TEST_F(ExportTest, ProgressLinesGoToStandardErrorOnePerChange)
             EXPECT_NE(lines[i - 1], lines[i]);
         }
     }
-    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "Exporting box - Vertices..."));
 }
 
 TEST_F(ExportTest, ProgressIsOneUpdatingLineOnATerminalClearedAtTheEnd)

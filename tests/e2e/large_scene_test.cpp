@@ -1,4 +1,5 @@
-// Large scenes through maxhost: a deep hierarchy loads, saves and exports.
+// Large scenes through maxhost: a deep hierarchy loads, saves and exports; many nodes do not
+// flood standard error with progress lines.
 #include "e2e_fixture.h"
 
 namespace e2e {
@@ -29,6 +30,26 @@ TEST_F(LargeSceneTest, TenThousandNestedNodesLoadSaveAndExport)
     EXPECT_EQ(3, mesh.vertexCount);
     ASSERT_EQ(1u, mesh.submeshes.size());
     EXPECT_EQ("M", mesh.submeshes[0].material);
+}
+
+// Each node sends over a hundred progress lines; off a terminal about ten a second are
+// printed, and always the window's last line.
+TEST_F(LargeSceneTest, ProgressOnAPipeIsThinnedOutKeepingTheLastLine)
+{
+    const int kNodes = 2000;
+    std::string nodes;
+    for (int i = 0; i < kNodes; i++)
+        nodes += (i ? ", " : "") + TriangleNode("q" + std::to_string(i));
+    WriteScene("scene.json", SceneWithNodes(nodes));
+    RunResult r = Maxhost({"export", "scene.json", "out.mesh", "--no-prompts"});
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = r.err.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(r.err.substr(start, end - start));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), size_t(kNodes) / 2);
+    EXPECT_EQ("Exporting q0", lines.front());
+    EXPECT_EQ("Exporting q" + std::to_string(kNodes - 1) + " - Faces...", lines.back());
 }
 
 }  // namespace
