@@ -3,9 +3,11 @@
 #include "export_mesh.h"
 #include "converter.h"
 #include "corners.h"
+#include "material_script.h"
 #include "materials.h"
 #include "mesh_filter.h"
 #include "mesh_writer.h"
+#include "output_file.h"
 #include "progress_window.h"
 #include "vantor.h"
 #include <cstdio>
@@ -52,7 +54,8 @@ void WriteMeshNodes(const std::vector<INode*>& nodes, const ExportMaterials& mat
     }
 }
 
-// Both files are opened before anything is written; 0 when either cannot be opened.
+// Both files are opened before anything is written; 0 when either cannot be opened, or when
+// a write to either failed: the converter is then not run on an incomplete file.
 int WriteExportFiles(const std::string& name, const std::vector<INode*>& nodes, HWND progress)
 {
     std::string materialPath = MaterialScriptPath(name);
@@ -67,10 +70,12 @@ int WriteExportFiles(const std::string& name, const std::vector<INode*>& nodes, 
 
     ExportMaterials materials;
     CollectNodeMaterials(nodes, materials);
-    fclose(materialScript);
+    bool scriptWritten = WriteMaterialScript(materialScript, materials);
 
     WriteMeshNodes(nodes, materials, xml, progress);
-    fclose(xml);
+    bool xmlWritten = CloseOutputFile(xml);
+    if (!scriptWritten || !xmlWritten)
+        return 0;
 
     RunConverter({"-e", xmlPath, name});
     return 1;

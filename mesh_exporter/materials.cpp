@@ -43,10 +43,10 @@ public:
     {
     }
     void CollectNodeMaterial(Mtl* mtl);
+    void CollectMaterials(Mtl* material, const std::string& prefix);
 
 private:
     void CollectShellMaterial(Mtl* shell);
-    void CollectMaterials(Mtl* material, const std::string& prefix);
     void CollectSubMaterials(Mtl* multi, const std::string& prefix);
     bool FirstWalk(Mtl* mtl) { return walked.insert(mtl).second; }
 
@@ -148,6 +148,11 @@ void ReadBlock(IParamBlock2* block, const std::vector<AttribRequest>& requests)
 bool MaterialPairLess(const MaterialPair& a, const MaterialPair& b)
 {
     return a.key < b.key;
+}
+
+void CollectMaterials(Mtl* material, const std::string& prefix, ExportMaterials& materials)
+{
+    MaterialCollector(materials).CollectMaterials(material, prefix);
 }
 
 void CollectNodeMaterials(const std::vector<INode*>& nodes, ExportMaterials& materials)

@@ -19,6 +19,7 @@ struct ExportMaterials {
     std::vector<MaterialPair> MaterialOrder;  // the order of the blocks in the script
 };
 
+void CollectMaterials(Mtl* material, const std::string& prefix, ExportMaterials& materials);
 // Collects the materials of the nodes of nodes, in order, then builds MaterialOrder.
 void CollectNodeMaterials(const std::vector<INode*>& nodes, ExportMaterials& materials);
 int FindMaterial(const std::vector<Mtl*>& materials, Mtl* material);

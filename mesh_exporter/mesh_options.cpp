@@ -1,8 +1,8 @@
 // The mesh exporter's option values and its options dialog (dialog 101).
 #include "mesh_options.h"
 #include "conversion.h"
+#include "decimal_text.h"
 #include "resource.h"
-#include <cstdlib>
 
 float g_scale = 0.1f;
 bool g_exportNormals = true;
@@ -54,7 +54,7 @@ void StoreOptions(HWND hWnd)
 
     char scaleText[SCALE_TEXT_SIZE] = "";
     GetDlgItemText(hWnd, IDC_SCALE, scaleText, SCALE_TEXT_SIZE);
-    g_scale = float(atof(scaleText));
+    g_scale = float(ReadDecimalNumber(scaleText));
 }
 
 void OnCommand(HWND hWnd, int id)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Exports every scene of examples/ with the mesh exporter (and, once it is built, the skeleton
-# exporter for scenes with skinned meshes) into BUILD/demo/, where OgreXMLConverter turns the
-# XML files into binary .mesh and .skeleton files. Usage: scripts/demo.sh BUILD
+# Exports every scene of examples/ with the mesh exporter, and with the skeleton exporter each
+# scene that holds a node its default filter collects (a name beginning with m_), into
+# BUILD/demo/, where OgreXMLConverter turns the XML files into binary .mesh and .skeleton
+# files. Usage: scripts/demo.sh BUILD
 set -euo pipefail
 
 build=${1:?usage: scripts/demo.sh BUILD}
@@ -35,7 +36,7 @@ export_scene() {
 for scene in "$root"/examples/*.json; do
   name=$(basename "$scene" .json)
   export_scene "$scene" "$demo/$name.mesh"
-  if [ -f "$build/plugins/Tolvane.dle" ] && grep -q '"skin"\|"physique"' "$scene"; then
+  if grep -q '"name": *"m_' "$scene"; then
     export_scene "$scene" "$demo/$name.skeleton"
   fi
 done

@@ -1,7 +1,9 @@
-// maxhost export SCENE OUTPUT [--selected] [--no-prompts] [--ui ACTION]... [--plugins DIR]
+// maxhost export SCENE OUTPUT [--selected] [--no-prompts] [--ui ACTION]... [--debug-output FILE]
+//                [--plugins DIR]
 #include "arguments.h"
 #include "commands.h"
 #include "console_output.h"
+#include "debug_output.h"
 #include "host_session.h"
 #include "maxhost/core_interface.h"
 #include "maxhost/errors.h"
@@ -78,7 +80,7 @@ int RunExport(const std::vector<std::string>& argList)
 {
     Arguments args = Arguments::Parse("export", argList, {"SCENE", "OUTPUT"},
                                     {{"--selected"}, {"--no-prompts"}, {"--ui", true, true},
-                                     {"--plugins", true}});
+                                     {"--debug-output", true}, {"--plugins", true}});
     const std::string output = args.Positional(1);
     const bool selected = args.Has("--selected");
     const bool noPrompts = args.Has("--no-prompts");
@@ -99,6 +101,7 @@ int RunExport(const std::vector<std::string>& argList)
     SetUiScript(actions);
     int result;
     {
+        DebugOutputFile debugOutput(args.Value("--debug-output"));
         ConsoleOutput console(kOptionsDialog);
         result = exporter->DoExport(output.c_str(), session.CurrentScene().GetExpInterface(),
                                     Core(), noPrompts ? TRUE : FALSE,

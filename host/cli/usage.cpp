@@ -5,7 +5,8 @@ namespace maxhost::cli {
 const char* UsageText()
 {
     return "usage:\n"
-           "  maxhost export SCENE OUTPUT [--selected] [--no-prompts] [--ui ACTION]... [--plugins DIR]\n"
+           "  maxhost export SCENE OUTPUT [--selected] [--no-prompts] [--ui ACTION]... [--debug-output FILE]\n"
+           "                 [--plugins DIR]\n"
            "  maxhost utility SCENE --material ID --press add|remove [--undo] [--save OUT] [--plugins DIR]\n"
            "  maxhost material SCENE --material ID [--ui ACTION]... [--save OUT] [--plugins DIR]\n"
            "  maxhost list [--plugins DIR]\n"
@@ -25,11 +26,13 @@ const char* UsageText()
            "                 \"set ID TEXT\", \"check ID\", \"uncheck ID\", \"click ID\",\n"
            "                 \"key enter\", \"key escape\", \"close\"; when the actions are used up\n"
            "                 and the dialog is still open, Enter is pressed\n"
+           "  --debug-output FILE  append what the plug-ins send to the debugger output\n"
+           "                 (OutputDebugStringA) to FILE, e.g. /dev/stderr\n"
            "  --undo         undo the utility's operation afterwards\n"
            "  --save OUT     write the changed scene to OUT instead of SCENE\n"
            "  --plugins DIR  the plug-in folder (default: ../plugins beside maxhost)\n"
            "\n"
-           "exit status: 0 done, 1 an output file could not be opened, 2 cancelled,\n"
+           "exit status: 0 done, 1 an output file could not be opened or written, 2 cancelled,\n"
            "64 and above an error of maxhost itself (bad arguments, scene or plug-in)\n";
 }
 

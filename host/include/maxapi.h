@@ -6,6 +6,12 @@ class INode;
 class IScene;
 class FPInterface;
 
+// A viewport; the stand-in has one, which has no state of its own.
+class ViewExp : public MaxHeapOperators {
+public:
+    virtual ~ViewExp() {}
+};
+
 #define ROLLUP_CAT_STANDARD 4000
 
 // Base of the host's function-published interfaces.
@@ -24,6 +30,9 @@ public:
     virtual INode* GetRootNode() = 0;
     virtual Interval GetAnimRange() = 0;
     virtual TimeValue GetTime() = 0;
+    // The active viewport, handed back with ReleaseViewport when done.
+    virtual ViewExp* GetActiveViewport() = 0;
+    virtual void ReleaseViewport(ViewExp* vpt) = 0;
     // Adds a rollup page built from dialog template dlgTemplate of module hInst.
     virtual HWND AddRollupPage(HINSTANCE hInst, const MCHAR* dlgTemplate, DLGPROC dlgProc,
                                const MCHAR* title, LPARAM param = 0, DWORD flags = 0,

@@ -3,9 +3,11 @@
 #include "ref.h"
 #include "mesh.h"
 #include "matrix3.h"
+#include "box3.h"
 
 class Object;
 class INode;
+class ViewExp;
 
 class ObjectState : public MaxHeapOperators {
 public:
@@ -27,6 +29,10 @@ public:
     virtual Object* ConvertToType(TimeValue t, Class_ID obtype);
     virtual ObjectState Eval(TimeValue t);
     virtual BOOL IsShapeObject() { return FALSE; }
+    // The object's box in world space at t, placed by the node's object transform. The
+    // stand-in measures the triangle mesh that the object converts to; an object that
+    // converts to none gives the empty box.
+    virtual void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box);
 };
 
 class GeomObject : public Object {

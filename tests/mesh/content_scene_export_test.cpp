@@ -1,6 +1,7 @@
-// The whole XML file of a small scene: a box under a multi-material, a triangle with a plain
-// material, a mesh without faces, a hidden mesh and a light. The expected text is a golden
-// file; MAXHOST_UPDATE_GOLDEN=1 writes it anew from the export (then review the diff).
+// The whole XML file and material script of a small scene: a box under a multi-material, a
+// triangle with a plain material, a mesh without faces, a hidden mesh and a light. The
+// expected texts are golden files; MAXHOST_UPDATE_GOLDEN=1 writes them anew from the export
+// (then review the diff).
 #include "export_mesh.h"
 #include "frame_fixture.h"
 #include "maxhost/core_interface.h"
@@ -41,11 +42,12 @@ const char* const kScene = R"({
   ]
 })";
 
-const std::string kGolden = std::string(TEST_DATA_DIR) + "/golden/five_nodes.mesh.xml";
+const std::string kGoldenXml = std::string(TEST_DATA_DIR) + "/golden/five_nodes.mesh.xml";
+const std::string kGoldenScript = std::string(TEST_DATA_DIR) + "/golden/five_nodes.material";
 
 class SceneExportTest : public frame::MeshFrameTest {};
 
-TEST_F(SceneExportTest, WritesTheMeshElementsOfTheVisibleMeshesOnly)
+TEST_F(SceneExportTest, WritesTheVisibleMeshesAndTheirMaterials)
 {
     g_scale = 0.1f;
     g_exportNormals = true;
@@ -56,13 +58,15 @@ TEST_F(SceneExportTest, WritesTheMeshElementsOfTheVisibleMeshesOnly)
     std::string name = Path("five_nodes.mesh");
     ASSERT_EQ(1, ExportMesh(name.c_str(), fiveNodes->GetExpInterface(), maxhost::Core(), TRUE, 0));
 
-    std::string written = frame::ReadFile(name + ".xml");
+    std::string xml = frame::ReadFile(name + ".xml");
+    std::string script = frame::ReadFile(Path("five_nodes.material"));
     if (std::getenv("MAXHOST_UPDATE_GOLDEN")) {
-        frame::WriteFile(kGolden, written);
-        GTEST_SKIP() << "wrote " << kGolden;
+        frame::WriteFile(kGoldenXml, xml);
+        frame::WriteFile(kGoldenScript, script);
+        GTEST_SKIP() << "wrote " << kGoldenXml << " and " << kGoldenScript;
     }
-    EXPECT_EQ(frame::ReadFile(kGolden), written);
-    EXPECT_EQ("", frame::ReadFile(Path("five_nodes.material")));
+    EXPECT_EQ(frame::ReadFile(kGoldenXml), xml);
+    EXPECT_EQ(frame::ReadFile(kGoldenScript), script);
 }
 
 }  // namespace

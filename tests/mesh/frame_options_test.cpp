@@ -4,6 +4,7 @@
 #include "vantor.h"
 #include "maxhost/core_interface.h"
 #include "maxhost/plugins.h"
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -170,6 +171,11 @@ TEST_F(MeshOptionsTest, ScaleTextRoundTrip)
         {"", 0.0f, "0"},
         {"  3e2 units", 300.0f, "300"},
         {"-0.5", -0.5f, "-0.5"},
+        // A decimal number only: no hex, no infinity or NaN texts.
+        {"0x10", 0.0f, "0"},
+        {"inf", 0.0f, "0"},
+        {"nan", 0.0f, "0"},
+        {"1e999", HUGE_VALF, "1.#INF"},
         // Only the first 126 characters are read.
         {std::string(125, ' ') + "7", 7.0f, "7"},
         {std::string(126, ' ') + "7", 0.0f, "0"},

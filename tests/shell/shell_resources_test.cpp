@@ -136,6 +136,46 @@ TEST(ShellResources, OptionsDialog)
         dialog->controls);
 }
 
+TEST(ShellResources, SkeletonOptionsDialog)
+{
+    WORD language = 0;
+    std::optional<maxhost::DialogTemplate> dialog =
+        maxhost::FindDialogTemplate(shell::TolvaneResources(), 101, &language);
+    ASSERT_TRUE(dialog.has_value());
+    EXPECT_EQ(kEnglishUK, language);
+    EXPECT_TRUE(dialog->extended);
+    EXPECT_EQ(DWORD(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT),
+              dialog->style);
+    EXPECT_EQ(DWORD(WS_EX_TOOLWINDOW), dialog->exStyle);
+    EXPECT_EQ("Raza Doreduv Avedazara Zirevuro 1.0", dialog->caption);
+    EXPECT_EQ(8, dialog->pointSize);
+    EXPECT_EQ("MS Sans Serif", dialog->font);
+    EXPECT_EQ(241, dialog->cx);
+    EXPECT_EQ(163, dialog->cy);
+    const DWORD edit = kChild | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
+    const DWORD label = kChild | SS_LEFT | WS_GROUP;
+    ExpectControls(
+        {
+            {1497, "Edit", "", edit, 149, 6, 85, 14},
+            {-1, "Static", "Animation Name", label, 70, 10, 77, 8},
+            {1018, "Edit", "", edit, 149, 23, 85, 14},
+            {-1, "Static", "Specify Frame Range", label, 70, 27, 77, 8},
+            {1012, "Button", "Only objects whose name starts with:", kCheckBox, 9, 44, 137, 10},
+            {1011, "Edit", "", edit, 149, 42, 85, 14},
+            {1013, "Button", "Only the following tags:", kCheckBox, 9, 61, 90, 10},
+            {1014, "Edit", "", edit, 105, 60, 129, 14},
+            {1015, "Button", "Ignore objects whose name starts with 'Bip' (for C Studio users)",
+             kCheckBox, 9, 99, 212, 10},
+            {1017, "Button", "Show warning dialogs", kCheckBox, 9, 113, 221, 10},
+            {1008, "Button", "Export Now", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 69, 130, 50, 14},
+            {1027, "Button", "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 124, 130, 50, 14},
+            {1021, "Button", "Export Helpers As Tags", kCheckBox, 9, 78, 100, 10},
+            {1020, "Edit", "", edit, 200, 78, 34, 14},
+            {-1, "Static", "Scale", label, 176, 81, 19, 8},
+        },
+        dialog->controls);
+}
+
 // Both exporters show the same progress window from their own resources.
 TEST(ShellResources, ProgressWindow)
 {

@@ -37,6 +37,9 @@ void ClearRecords();
 // Called for every message box as it opens (maxhost prints "CAPTION: TEXT").
 void SetMessageBoxListener(std::function<void(const MessageBoxRecord&)> listener);
 
+// Called with the text of every OutputDebugStringA, as a debugger would receive it.
+void SetDebugOutputListener(std::function<void(const std::string&)> listener);
+
 // When set, CreateProcessA records the start and calls this instead of starting the program;
 // the result is the exit code. Tests use it to observe the converter without running it.
 void SetProcessInterceptor(std::function<DWORD(const ProcessRecord&)> interceptor);

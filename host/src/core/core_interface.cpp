@@ -24,6 +24,8 @@ public:
         return scene ? scene->animationRange : Interval(0, 100 * GetTicksPerFrame());
     }
     TimeValue GetTime() override { return 0; }
+    ViewExp* GetActiveViewport() override { return &viewport; }
+    void ReleaseViewport(ViewExp*) override {}
 
     HWND AddRollupPage(HINSTANCE hInst, const MCHAR* dlgTemplate, DLGPROC dlgProc,
                        const MCHAR* title, LPARAM param, DWORD, int category) override {
@@ -48,6 +50,7 @@ public:
     std::vector<RollupPage> pages;
     int mouseMessages = 0;
     MtlEditInterface mtlEdit;
+    ViewExp viewport;
 };
 
 CoreInterface& TheCore() {

@@ -20,6 +20,7 @@ struct Records {
     int commonControlsInits = 0;
     std::function<void(const MessageBoxRecord&)> messageBoxListener;
     std::function<DWORD(const ProcessRecord&)> processInterceptor;
+    std::function<void(const std::string&)> debugOutputListener;
 };
 
 Records& State() {
@@ -59,6 +60,10 @@ void SetMessageBoxListener(std::function<void(const MessageBoxRecord&)> listener
     State().messageBoxListener = std::move(listener);
 }
 
+void SetDebugOutputListener(std::function<void(const std::string&)> listener) {
+    State().debugOutputListener = std::move(listener);
+}
+
 void SetProcessInterceptor(std::function<DWORD(const ProcessRecord&)> interceptor) {
     State().processInterceptor = std::move(interceptor);
 }
@@ -76,6 +81,8 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
 
 void OutputDebugStringA(LPCSTR lpOutputString) {
     State().debugOutput.push_back(lpOutputString ? lpOutputString : "");
+    if (State().debugOutputListener)
+        State().debugOutputListener(State().debugOutput.back());
 }
 
 void InitCommonControls(void) {

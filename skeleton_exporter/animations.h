@@ -1,0 +1,19 @@
+// The animations section of the skeleton file: one animation per frame range.
+#pragma once
+#include "frame_ranges.h"
+#include "skeleton_export.h"
+
+// One animation per entry of g_frameRanges, in list order.
+void WriteAnimations(SkeletonExport& state);
+// The animation of the number-th range (1 for the first).
+void WriteAnimation(SkeletonExport& state, const Range& range, int number);
+void WriteAnimationHead(SkeletonExport& state, const std::string& name, float length);
+void WriteTracksHead(SkeletonExport& state);
+void WriteTracksEnd(SkeletonExport& state);
+void WriteAnimationEnd(SkeletonExport& state);
+
+// g_animationName for the first range, followed by "_" and the number for the later ones:
+// OGRE refuses a skeleton in which two animations share a name.
+std::string AnimationName(int number);
+// The frames from the range's start to its end, at 30 frames per second.
+float AnimationLength(const Range& range);

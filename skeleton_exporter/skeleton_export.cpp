@@ -1,0 +1,8 @@
+// Output of the skeleton export's stages.
+#include "skeleton_export.h"
+
+// A failed write is not checked here: the driver's close reports it for the whole file.
+void WriteLine(SkeletonExport& state, const std::string& line)
+{
+    fputs(line.c_str(), state.file);
+}

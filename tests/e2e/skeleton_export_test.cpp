@@ -1,0 +1,108 @@
+// maxhost export with the skeleton exporter: the dialog, the messages, the exit statuses,
+// --debug-output, and the real converter's binary skeleton read back as XML.
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+using SkeletonExportTest = MaxhostTest;
+
+const char* const kSkeletonScene = R"({ "animationRange": [0, 16000], "nodes": [
+  { "name": "m_body", "object": { "type": "mesh", "verts": [[0,0,0],[10,0,0],[0,10,0]], "faces": [[0,1,2]] } },
+  { "name": "m_empty", "object": { "type": "mesh", "verts": [], "faces": [] } },
+  { "name": "point", "object": { "type": "helper", "class": "point" } } ] })";
+
+// The skeleton's animations as the converter writes them back from the binary file.
+std::string AnimationsReadBack(const std::string& folder, const std::string& skeleton)
+{
+    RunResult back = RunProgram("/usr/bin/OgreXMLConverter",
+                                {"-q", "-log", "/dev/null", skeleton, "back.xml"}, folder);
+    EXPECT_EQ(0, back.status) << back.out << back.err;
+    std::string xml = ReadFile(folder + "/back.xml");
+    std::string names;
+    std::regex animation(R"re(<animation name="([^"]*)" length="([^"]*)")re");
+    for (std::sregex_iterator a(xml.begin(), xml.end(), animation), end; a != end; ++a)
+        names += (*a)[1].str() + "=" + (*a)[2].str() + " ";
+    return names;
+}
+
+TEST_F(SkeletonExportTest, ExportWithoutBonesBecomesABinarySkeleton)
+{
+    WriteScene("scene.json", kSkeletonScene);
+    RunResult r = Maxhost({"export", "scene.json", "hero.skeleton", "--no-prompts"});
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("EMPTY!: m_empty\n")) << r.err;
+    EXPECT_EQ((std::set<std::string>{"scene.json", "hero.skeleton", "hero.skeleton.xml"}),
+              FilesIn(work.Path()));
+    EXPECT_EQ("=3.33333 ", AnimationsReadBack(work.Path(), "hero.skeleton"));
+}
+
+// Several ranges give animations of distinct names, which the converter accepts.
+TEST_F(SkeletonExportTest, SeveralRangesBecomeDistinctAnimations)
+{
+    std::filesystem::create_directory(work / "my exports");
+    WriteScene("scene.json", kSkeletonScene);
+    RunResult r = Maxhost({"export", "scene.json", "my exports/the walk.skeleton", "--ui",
+                           "set 1497 walk", "--ui", "set 1018 0-30,30-45,45-105"});
+    ASSERT_EQ(0, r.status) << r.err;
+    ASSERT_TRUE(std::filesystem::exists(work / "my exports/the walk.skeleton")) << r.err;
+    EXPECT_EQ("walk=1 walk_2=0.5 walk_3=2 ",
+              AnimationsReadBack(work / "my exports", "the walk.skeleton"));
+}
+
+TEST_F(SkeletonExportTest, MessagesAndExitStatuses)
+{
+    WriteScene("scene.json", kSkeletonScene);
+    WriteScene("nothing.json", SceneWithNodes(TriangleNode("body")));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"export", "nothing.json", "a.skeleton", "--no-prompts"}, 0,
+         "No Data: No Data to Export.\n"},
+        {{"export", "scene.json", "a.skeleton", "--ui", "click 1027"}, 2, ""},
+        {{"export", "scene.json", "a.skeleton", "--ui", "key escape", "--ui", "close"}, 2, ""},
+        {{"export", "scene.json", "missing/a.skeleton", "--no-prompts"}, 1, "EMPTY!: m_empty\n"},
+        {{"export", "scene.json", "a.skeleton", "--selected"}, 64,
+         "does not support exporting the selection"},
+        {{"export", "scene.json", "a.skeleton", "--debug-output", "missing/debug.txt"}, 73,
+         "missing/debug.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[2] + " " + c.args.back());
+        RunResult r = Maxhost(c.args);
+        EXPECT_EQ(c.status, r.status) << r.err;
+        EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(work / "a.skeleton.xml"));
+}
+
+TEST_F(SkeletonExportTest, DebugOutputGoesToTheNamedFile)
+{
+    WriteScene("scene.json", kSkeletonScene);
+    WriteFile(work / "debug.txt", "earlier\n");
+    RunResult r = Maxhost({"export", "scene.json", "a.skeleton", "--no-prompts",
+                           "--debug-output", "debug.txt"});
+    ASSERT_EQ(0, r.status) << r.err;
+    // An export without bones sends no progress line: the file is appended to, not replaced.
+    EXPECT_EQ("earlier\n", ReadFile(work / "debug.txt"));
+}
+
+TEST_F(SkeletonExportTest, ListShowsTheSkeletonExporter)
+{
+    RunResult r = Maxhost({"list"});
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos,
+              r.out.find("Tolvane.dle: \"Ogre Skinned Mesh Animation Exporter\"\n"
+                         "  class \"Tolvane\"\n"
+                         "    category:    \"Ogre Skinned Mesh Animation Export\"\n"
+                         "    super class: 0x00000A20\n"
+                         "    class id:    0x6DDA65AD 0x7C4F384E\n"
+                         "    extensions:  skeleton\n"))
+        << r.out;
+}
+
+}  // namespace
+}  // namespace e2e
