@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,9 +25,12 @@ struct Host {
             perror("scene fuzz target: temporary folder");
             abort();
         }
-        output = std::string(pattern) + "/fuzz.mesh";
+        folder = pattern;
+        output = folder + "/fuzz.mesh";
     }
+    ~Host() { std::filesystem::remove_all(folder); }
     maxhost::PluginSet plugins;
+    std::string folder;
     std::string output;
 };
 
