@@ -1,5 +1,6 @@
 // Times the mesh export of one large node through the loaded Orvell.dle against OGRE's XML
 // converter on the file it writes, and the preserving, merging vertex mode against the default.
+#include "bench_support.h"
 #include "impexp.h"
 #include "iparamb2.h"
 #include "maxhost/core_interface.h"
@@ -215,12 +216,9 @@ const char* Verdict(bool met)
 
 int RunBench()
 {
-    char pattern[] = "/tmp/mesh-export-bench-XXXXXX";
-    if (mkdtemp(pattern) == NULL) {
-        perror("mesh_export_bench: temporary folder");
+    std::string folder = bench::ScratchFolder("mesh-export-bench");
+    if (folder.empty())
         return 1;
-    }
-    std::string folder = pattern;
     std::string path = folder + "/bench.mesh";
 
     maxhost::Scene scene;
@@ -286,10 +284,5 @@ int RunBench()
 
 int main()
 {
-    try {
-        return RunBench();
-    } catch (const std::exception& error) {
-        fprintf(stderr, "mesh_export_bench: %s\n", error.what());
-        return 1;
-    }
+    return bench::RunReportingErrors("mesh_export_bench", RunBench);
 }

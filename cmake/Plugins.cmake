@@ -20,7 +20,7 @@ function(maxhost_plugin_objects target)
   add_library(${target} OBJECT ${ARGN})
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # No GNU unique symbols: a library holding one is never unloaded, and its option values
-  # would survive an unload.
-  target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  # would survive an unload. (Only gcc makes them.)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   target_link_libraries(${target} PUBLIC maxhost_headers)
 endfunction()

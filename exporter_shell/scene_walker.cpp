@@ -17,6 +17,7 @@ MySceneEnumProc::~MySceneEnumProc()
     }
     head = tail = NULL;
     count = 0;
+    records.clear();
 }
 
 void MySceneEnumProc::AddNode(INode* node, Object* obj)
@@ -28,16 +29,14 @@ void MySceneEnumProc::AddNode(INode* node, Object* obj)
     if (!head)
         head = record;
     count++;
+    records.push_back(record);
 }
 
 NodeRecord* MySceneEnumProc::NodeRecordAt(int i)
 {
     if (i < 0 || i >= count)
         return NULL;
-    NodeRecord* record = head;
-    while (i-- > 0)
-        record = record->next;
-    return record;
+    return records[size_t(i)];
 }
 
 int MySceneEnumProc::Count()

@@ -1,6 +1,7 @@
 // The scene walker: collects, in walk order, the nodes that the exporter's filter accepts.
 #pragma once
 #include "max.h"
+#include <vector>
 
 struct NodeRecord {
     INode* node;
@@ -28,4 +29,5 @@ public:
     IScene* scene;
     int count;
     TimeValue time;
+    std::vector<NodeRecord*> records;  // the list's records by position, for NodeRecordAt
 };

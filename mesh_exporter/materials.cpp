@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -31,35 +32,78 @@ IParamBlock2* AttribBlock(ICustAttribContainer* container, int i)
     return attribute != NULL ? attribute->GetParamBlock(0) : NULL;
 }
 
+// One export's walk through the materials of the mesh nodes. A multi-material (or a shell
+// material) that has been walked once is passed over when it is reached again: every leaf
+// below it is collected already and keeps the position and prefix of its first arrival, so a
+// second walk would add nothing. Each material's slots are thus walked once.
+class MaterialCollector {
+public:
+    explicit MaterialCollector(ExportMaterials& target)
+        : materials(target), collected(target.Materials.begin(), target.Materials.end())
+    {
+    }
+    void CollectNodeMaterial(Mtl* mtl);
+    void CollectMaterials(Mtl* material, const std::string& prefix);
+
+private:
+    void CollectShellMaterial(Mtl* shell);
+    void CollectSubMaterials(Mtl* multi, const std::string& prefix);
+    bool FirstWalk(Mtl* mtl) { return walked.insert(mtl).second; }
+
+    ExportMaterials& materials;
+    std::unordered_set<Mtl*> collected;  // the entries of materials.Materials
+    std::unordered_set<Mtl*> walked;
+};
+
+void MaterialCollector::CollectNodeMaterial(Mtl* mtl)
+{
+    if (mtl == NULL)
+        return;
+    if (mtl->ClassID() == kShellMaterialClass) {
+        if (FirstWalk(mtl))
+            CollectShellMaterial(mtl);
+    } else if (mtl->IsMultiMtl()) {
+        if (FirstWalk(mtl))
+            CollectSubMaterials(mtl, NameOf(mtl));
+    } else {
+        CollectMaterials(mtl, std::string());
+    }
+}
+
 // A material of the shell class is walked one level down; its own name never becomes part of
 // a prefix and a plain sub-material is recorded under its own name.
-void CollectShellMaterial(Mtl* shell, ExportMaterials& materials)
+void MaterialCollector::CollectShellMaterial(Mtl* shell)
 {
     for (int j = 0; j < shell->NumSubMtls(); j++) {
         Mtl* sub = shell->GetSubMtl(j);
         if (sub == NULL)
             continue;
-        if (sub->IsMultiMtl()) {
-            for (int k = 0; k < sub->NumSubMtls(); k++)
-                CollectMaterials(sub->GetSubMtl(k), NameOf(sub), materials);
-        } else {
-            CollectMaterials(sub, NameOf(sub), materials);
-        }
+        if (!sub->IsMultiMtl())
+            CollectMaterials(sub, NameOf(sub));
+        else if (FirstWalk(sub))
+            CollectSubMaterials(sub, NameOf(sub));
     }
 }
 
-void CollectNodeMaterial(Mtl* mtl, ExportMaterials& materials)
+void MaterialCollector::CollectMaterials(Mtl* material, const std::string& prefix)
 {
-    if (mtl == NULL)
+    if (material == NULL)
         return;
-    if (mtl->ClassID() == kShellMaterialClass) {
-        CollectShellMaterial(mtl, materials);
-    } else if (mtl->IsMultiMtl()) {
-        for (int j = 0; j < mtl->NumSubMtls(); j++)
-            CollectMaterials(mtl->GetSubMtl(j), NameOf(mtl), materials);
-    } else {
-        CollectMaterials(mtl, std::string(), materials);
+    if (material->IsMultiMtl()) {
+        if (FirstWalk(material))
+            CollectSubMaterials(material, prefix + "/" + NameOf(material));
+        return;
     }
+    if (collected.insert(material).second) {
+        materials.Materials.push_back(material);
+        materials.MaterialPrefixes.push_back(prefix);
+    }
+}
+
+void MaterialCollector::CollectSubMaterials(Mtl* multi, const std::string& prefix)
+{
+    for (int i = 0; i < multi->NumSubMtls(); i++)
+        CollectMaterials(multi->GetSubMtl(i), prefix);
 }
 
 void BuildMaterialOrder(ExportMaterials& materials)
@@ -108,24 +152,14 @@ bool MaterialPairLess(const MaterialPair& a, const MaterialPair& b)
 
 void CollectMaterials(Mtl* material, const std::string& prefix, ExportMaterials& materials)
 {
-    if (material == NULL)
-        return;
-    if (material->IsMultiMtl()) {
-        std::string subPrefix = prefix + "/" + NameOf(material);
-        for (int i = 0; i < material->NumSubMtls(); i++)
-            CollectMaterials(material->GetSubMtl(i), subPrefix, materials);
-        return;
-    }
-    if (FindMaterial(materials.Materials, material) == -1) {
-        materials.Materials.push_back(material);
-        materials.MaterialPrefixes.push_back(prefix);
-    }
+    MaterialCollector(materials).CollectMaterials(material, prefix);
 }
 
 void CollectNodeMaterials(const std::vector<INode*>& nodes, ExportMaterials& materials)
 {
+    MaterialCollector collector(materials);
     for (INode* node : nodes)
-        CollectNodeMaterial(node->GetMtl(), materials);
+        collector.CollectNodeMaterial(node->GetMtl());
     BuildMaterialOrder(materials);
 }
 

@@ -2,6 +2,7 @@
 #include "mesh_options.h"
 #include "conversion.h"
 #include "decimal_text.h"
+#include "dialog_fields.h"
 #include "resource.h"
 
 float g_scale = 0.1f;
@@ -12,18 +13,6 @@ bool g_vertexColors = false;
 bool g_showWarnings = true;
 
 namespace {
-
-const int SCALE_TEXT_SIZE = 127;
-
-void SetCheck(HWND hWnd, int id, bool value)
-{
-    CheckDlgButton(hWnd, id, value ? BST_CHECKED : BST_UNCHECKED);
-}
-
-bool GetCheck(HWND hWnd, int id)
-{
-    return IsDlgButtonChecked(hWnd, id) == BST_CHECKED;
-}
 
 // "Merge Vertices" only matters while the vertex order is preserved.
 void EnableMergeVertices(HWND hWnd)
@@ -52,9 +41,7 @@ void StoreOptions(HWND hWnd)
     g_showWarnings = GetCheck(hWnd, IDC_SHOW_WARNINGS);
     g_vertexColors = GetCheck(hWnd, IDC_VERTEX_COLORS);
 
-    char scaleText[SCALE_TEXT_SIZE] = "";
-    GetDlgItemText(hWnd, IDC_SCALE, scaleText, SCALE_TEXT_SIZE);
-    g_scale = float(ReadDecimalNumber(scaleText));
+    g_scale = float(ReadDecimalNumber(GetFieldText(hWnd, IDC_SCALE).c_str()));
 }
 
 void OnCommand(HWND hWnd, int id)

@@ -2,6 +2,7 @@
 #include "skeleton_options.h"
 #include "conversion.h"
 #include "decimal_text.h"
+#include "dialog_fields.h"
 #include "resource.h"
 
 // Constructed in this order when the library loads, before the class descriptor.
@@ -23,26 +24,6 @@ float g_scale = 0.1f;
 int g_samplePercent = 75;
 
 namespace {
-
-// Fields are read into buffers of this size: at most 126 characters of a field take part.
-const int FIELD_TEXT_SIZE = 127;
-
-void SetCheck(HWND hWnd, int id, bool value)
-{
-    CheckDlgButton(hWnd, id, value ? BST_CHECKED : BST_UNCHECKED);
-}
-
-bool GetCheck(HWND hWnd, int id)
-{
-    return IsDlgButtonChecked(hWnd, id) == BST_CHECKED;
-}
-
-std::string GetFieldText(HWND hWnd, int id)
-{
-    char text[FIELD_TEXT_SIZE] = "";
-    GetDlgItemText(hWnd, id, text, FIELD_TEXT_SIZE);
-    return text;
-}
 
 void AppendTokens(const std::string& text, std::vector<std::string>& list)
 {

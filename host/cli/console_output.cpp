@@ -8,6 +8,8 @@ namespace maxhost::cli {
 
 namespace {
 
+const std::chrono::milliseconds kPipeInterval(100);
+
 std::string WithoutLineEnd(std::string line)
 {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
@@ -26,7 +28,7 @@ ConsoleOutput::ConsoleOutput(int ignoredTemplate) : ConsoleOutput()
 {
     SetTextListener([this, ignoredTemplate](HWND window, int, const std::string& text) {
         if (TemplateId(window) != ignoredTemplate)
-            ShowProgress(WithoutLineEnd(text));
+            ShowProgress(window, WithoutLineEnd(text));
     });
 }
 
@@ -34,6 +36,7 @@ ConsoleOutput::~ConsoleOutput()
 {
     SetMessageBoxListener(nullptr);
     SetTextListener(nullptr);
+    PrintHeldLine();
     ClearUpdatingLine();
 }
 
@@ -41,6 +44,7 @@ void ConsoleOutput::ShowMessage(const std::string& caption, const std::string& t
 {
     // On a terminal the message goes above the progress line, which is drawn again below it.
     bool redraw = lineOpen;
+    PrintHeldLine();
     ClearUpdatingLine();
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     if (redraw)
@@ -48,17 +52,40 @@ void ConsoleOutput::ShowMessage(const std::string& caption, const std::string& t
     std::fflush(stderr);
 }
 
-void ConsoleOutput::ShowProgress(const std::string& line)
+void ConsoleOutput::ShowProgress(HWND window, const std::string& line)
 {
     // A line is sent once per face while corners are gathered: show changes only.
-    if (line == lastLine)
+    if (line == lastLine && window == lastWindow)
         return;
-    lastLine = line;
-    if (terminal)
+    if (terminal) {
+        lastLine = line;
+        lastWindow = window;
         DrawUpdatingLine();
-    else
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+        return;
+    }
+    if (window != lastWindow)
+        PrintHeldLine();
+    lastLine = line;
+    lastWindow = window;
+    auto now = std::chrono::steady_clock::now();
+    lineHeld = printedAny && now - lastPrinted < kPipeInterval;
+    if (lineHeld)
+        return;
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
+    printedAny = true;
+    lastPrinted = now;
+}
+
+void ConsoleOutput::PrintHeldLine()
+{
+    if (!lineHeld)
+        return;
+    std::fprintf(stderr, "%s\n", lastLine.c_str());
+    std::fflush(stderr);
+    lineHeld = false;
+    lastPrinted = std::chrono::steady_clock::now();
 }
 
 void ConsoleOutput::DrawUpdatingLine()

@@ -1,6 +1,8 @@
 // What the plug-ins show a person, printed on standard error: message boxes as
 // "CAPTION: TEXT", and the progress window's current line while it is up.
 #pragma once
+#include <windows.h>
+#include <chrono>
 #include <string>
 
 namespace maxhost::cli {
@@ -18,13 +20,21 @@ public:
 
 private:
     void ShowMessage(const std::string& caption, const std::string& text);
-    void ShowProgress(const std::string& line);
+    void ShowProgress(HWND window, const std::string& line);
+    void PrintHeldLine();
     void DrawUpdatingLine();
     void ClearUpdatingLine();
 
     bool terminal;
     bool lineOpen = false;   // an updating line is on the terminal
     std::string lastLine;
+    // Off a terminal, lines come at most once per interval; the latest line held back is
+    // printed when the next may be, when another window shows a line, before a message box
+    // and at the end, so that the last line of every window is printed.
+    HWND lastWindow = NULL;
+    bool lineHeld = false;
+    bool printedAny = false;
+    std::chrono::steady_clock::time_point lastPrinted;
 };
 
 }  // namespace maxhost::cli

@@ -20,14 +20,28 @@ const char* const kConverter = "OgreXMLConverter";
 const int kExitUsage = 64;
 const int kExitNotFound = 127;
 
+// The exporters' paths always hold a dot (OUTFILE has the exporter's extension, XMLFILE adds
+// ".xml"), so a word that begins with "-" and has no dot is an option, not a path.
+bool IsOption(const std::string& arg)
+{
+    return arg[0] == '-' && arg.find('.') == std::string::npos;
+}
+
+// A relative path that begins with "-" would reach the converter as an option.
+std::string PathArgument(const std::string& path)
+{
+    return path[0] == '-' ? "./" + path : path;
+}
+
 bool ConverterArguments(int argc, char** argv, std::vector<std::string>& args)
 {
     std::vector<std::string> given(argv + 1, argv + argc);
     if (given.size() == 3 && given[0] == "-e")
         given.erase(given.begin());
-    if (given.size() != 2 || given[0].empty() || given[1].empty() || given[0][0] == '-')
+    if (given.size() != 2 || given[0].empty() || given[1].empty() || IsOption(given[0]) ||
+        IsOption(given[1]))
         return false;
-    args = {kConverter, "-q", "-log", "/dev/null", given[0], given[1]};
+    args = {kConverter, "-q", "-log", "/dev/null", PathArgument(given[0]), PathArgument(given[1])};
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Bad input to maxhost: one message naming the file, the place and the cause, an exit status
 // of 64 or above, and nothing written.
 #include "e2e_fixture.h"
+#include <elf.h>
+#include <cstring>
 
 namespace e2e {
 namespace {
@@ -31,6 +33,12 @@ const BadInput kBadInputs[] = {
      {"export", "scene.json", "out.mesh"}, 65, {"scene.json", "/nodes/0/colour", "unknown key"}},
     {"wrong type", R"({ "nodes": [ { "name": "a", "hidden": "yes", "object": { "type": "light" } } ] })",
      {"export", "scene.json", "out.mesh"}, 65, {"scene.json", "/nodes/0/hidden"}},
+    {"number beyond double range",
+     R"({ "nodes": [ { "name": "a", "transform": { "position": [1e400, 0, 0] } } ] })",
+     {"export", "scene.json", "out.mesh"}, 65, {"scene.json", "/nodes/0/transform/position/0", "range"}},
+    {"name holding a NUL", R"({ "materials": [ { "name": "Red\u0000Paint" } ] })",
+     {"utility", "scene.json", "--material", "Red", "--press", "add"}, 65,
+     {"scene.json", "/materials/0/name", "U+0000"}},
     {"missing reference",
      R"({ "nodes": [ { "name": "a", "material": "nope", "object": { "type": "light" } } ] })",
      {"export", "scene.json", "out.mesh"}, 65, {"scene.json", "/nodes/0/material"}},
@@ -102,6 +110,28 @@ TEST_F(MaxhostTest, LibraryThatCannotBeLoadedIsNamed)
     EXPECT_EQ("", r.out);
     EXPECT_EQ(0u, r.err.rfind("maxhost: ", 0)) << r.err;
     EXPECT_NE(std::string::npos, r.err.find("broken.dle")) << r.err;
+}
+
+// A loadable library whose section-name table claims an offset near 2^64: refused, not read.
+TEST_F(MaxhostTest, LibraryWithCraftedSectionHeadersIsRefused)
+{
+    std::filesystem::create_directory(work / "plugins");
+    std::string bytes = ReadFile(std::string(TEST_PLUGIN_DIR) + "/Lumbric.dlu");
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    Elf64_Shdr names;
+    size_t namesAt = header.e_shoff + size_t{header.e_shstrndx} * sizeof names;
+    std::memcpy(&names, bytes.data() + namesAt, sizeof names);
+    names.sh_offset = ~uint64_t{0} - 255;
+    names.sh_size = 0x200;
+    std::memcpy(&bytes[namesAt], &names, sizeof names);
+    WriteFile(work / "plugins/Lumbric.dlu", bytes);
+    RunResult r = Maxhost({"list", "--plugins", "plugins"});
+    EXPECT_EQ(69, r.status);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ("maxhost: plugins/Lumbric.dlu: ELF field sh_offset: the section name table at offset "
+              "18446744073709551360 of 512 bytes runs past the end of the file\n",
+              r.err);
 }
 
 TEST_F(MaxhostTest, HelpPrintsTheUsage)

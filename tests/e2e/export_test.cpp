@@ -37,6 +37,17 @@ TEST_F(ExportTest, NothingVisibleShowsNoDataAndWritesNothing)
     }
 }
 
+// Without "./" the converter would take the path for an option and make no binary file.
+TEST_F(ExportTest, RelativePathBeginningWithADashReachesTheConverterAsAPath)
+{
+    WriteScene("scene.json", SceneWithNodes(TriangleNode("tri")));
+    RunResult r = Maxhost({"export", "scene.json", "-x.mesh", "--no-prompts"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(std::string::npos, r.err.find("usage")) << r.err;
+    EXPECT_EQ((std::set<std::string>{"-x.material", "-x.mesh", "-x.mesh.xml", "scene.json"}),
+              FilesIn(work.Path()));
+}
+
 TEST_F(ExportTest, SceneOfOneLightWritesBothFilesEmptyAndRunsTheConverter)
 {
     TempFolder tools;
@@ -105,6 +116,8 @@ TEST_F(ExportTest, UiActionsSetTheOptionsBeforeTheExport)
     EXPECT_EQ(std::string::npos, xml.find("<normal ")) << xml;
 }
 
+// Off a terminal lines in between may be held back (at most about ten a second are printed);
+// the first and the last line of the window always are.
 TEST_F(ExportTest, ProgressLinesGoToStandardErrorOnePerChange)
 {
     WriteScene("scene.json", MultiMaterialBoxScene());
@@ -121,7 +134,6 @@ TEST_F(ExportTest, ProgressLinesGoToStandardErrorOnePerChange)
             EXPECT_NE(lines[i - 1], lines[i]);
         }
     }
-    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "Exporting box - Vertices..."));
 }
 
 TEST_F(ExportTest, ProgressIsOneUpdatingLineOnATerminalClearedAtTheEnd)

@@ -37,6 +37,10 @@ TEST_F(AdapterTest, PassesTheEquivalentOptionsForBothExporters)
          "-q\n-log\n/dev/null\n/out/foo.skeleton.xml\n/out/foo.skeleton\n"},
         {{"-e", "/my folder/a b.mesh.xml", "/my folder/a b.mesh"},
          "-q\n-log\n/dev/null\n/my folder/a b.mesh.xml\n/my folder/a b.mesh\n"},
+        // Relative paths that begin with "-" are not taken for options.
+        {{"-e", "-x.mesh.xml", "-x.mesh"}, "-q\n-log\n/dev/null\n./-x.mesh.xml\n./-x.mesh\n"},
+        {{"-x.skeleton.xml", "-x.skeleton"}, "-q\n-log\n/dev/null\n./-x.skeleton.xml\n./-x.skeleton\n"},
+        {{"-e", "-dir/x.mesh.xml", "x.mesh"}, "-q\n-log\n/dev/null\n./-dir/x.mesh.xml\nx.mesh\n"},
     };
     for (const Case& c : cases) {
         e2e::RunResult r = RunAdapter(c.args);
@@ -55,7 +59,7 @@ TEST_F(AdapterTest, RefusesOtherCommandLinesWithoutRunningTheConverter)
 {
     const std::vector<std::vector<std::string>> cases = {
         {}, {"a.xml"}, {"-e", "a.xml"}, {"-x", "a.xml", "a.mesh"},
-        {"-e", "a.xml", "a.mesh", "extra"}, {"-q", "a.xml"}, {"", "a.mesh"},
+        {"-e", "a.xml", "a.mesh", "extra"}, {"-q", "a.xml"}, {"", "a.mesh"}, {"a.xml", "-log"},
     };
     for (const auto& args : cases) {
         e2e::RunResult r = RunAdapter(args);

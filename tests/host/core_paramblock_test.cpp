@@ -71,8 +71,10 @@ TEST(CoreParamBlockDesc, VariadicConstructorReadsEachParameterByItsType) {
         9, "Script", TYPE_STRING, 0, 23,
             p_default, "text", p_ui, TYPE_EDITBOX, EDIT_TEXT, p_end,
         10, "Where", TYPE_POINT3, 0, 0, p_default, Point3(1.0f, 2.0f, 3.0f), p_end,
+        12, "Tint", TYPE_RGBA, 0, 0, p_default, Color(0.25f, 0.5f, 0.75f), p_end,
+        13, "After", TYPE_INT, 0, 0, p_default, 42, p_end,
         p_end);
-    ASSERT_EQ(5, desc.Count());
+    ASSERT_EQ(7, desc.Count());
 
     const ParamDef& flag = desc.paramdefs[0];
     EXPECT_EQ(0, flag.ID);
@@ -116,6 +118,9 @@ TEST(CoreParamBlockDesc, VariadicConstructorReadsEachParameterByItsType) {
 
     ASSERT_NE(nullptr, desc.paramdefs[4].def.p);
     EXPECT_EQ(Point3(1.0f, 2.0f, 3.0f), *desc.paramdefs[4].def.p);
+    ASSERT_NE(nullptr, desc.paramdefs[5].def.p);
+    EXPECT_EQ(Point3(0.25f, 0.5f, 0.75f), *desc.paramdefs[5].def.p);
+    EXPECT_EQ(42, desc.paramdefs[6].def.i);
 
     EXPECT_EQ(2, desc.IDtoIndex(3));
     EXPECT_EQ(-1, desc.IDtoIndex(4));

@@ -428,6 +428,16 @@ TEST(SceneReaderErrors, StructureAndTypes)
          "scene.json: /nodes/0/transform/position/1: the number is beyond the range of a float"},
         {R"({"materials": [{"name": "m", "specularLevel": -1e300}]})",
          "scene.json: /materials/0/specularLevel: the number is beyond the range of a float"},
+        // Beyond the range of a double: the parser itself refuses them.
+        {R"({"ticksPerFrame": 1e400})", "scene.json: /ticksPerFrame: the number is beyond the range of a float"},
+        {R"({"nodes": [{"name": "a", "children": [{"name": "b"}, {"name": "c", "transform": {"position": [1, -1e400, 3]}}]}]})",
+         "scene.json: /nodes/0/children/1/transform/position/1: the number is beyond the range of a float"},
+        {"[1e400]", "scene.json: /0: the number is beyond the range of a float"},
+        {"1e400", "scene.json: /: the number is beyond the range of a float"},
+        // A NUL would end the text in the host.
+        {R"({"nodes": [{"name": "Red\u0000Paint"}]})", "scene.json: /nodes/0/name: the text holds U+0000, where the host's texts end"},
+        {R"({"materials": [{"name": "m", "maps": [{"slot": 1, "bitmap": "a\u0000.tga"}]}]})",
+         "scene.json: /materials/0/maps/0/bitmap: the text holds U+0000, where the host's texts end"},
         {R"({"nodes": [{"name": "a", "transform": {"matrix": [[1,0,0],[0,1,0],[0,0,1],[0,0,0]], "scale": [1,1,1]}}]})",
          "scene.json: /nodes/0/transform: \"matrix\" excludes \"position\", \"axisAngle\" and \"scale\""},
         {R"({"nodes": [{"name": "a", "transform": {"matrix": [[1,0,0],[0,1,0],[0,0,1]]}}]})",
@@ -508,6 +518,25 @@ TEST(SceneReaderErrors, IdsAndReferences)
     };
     for (const ErrorCase& c : cases)
         ExpectError(c);
+}
+
+// Forty multi-materials, each holding the next one twice: 2^40 paths, each material checked
+// once. A cycle below such a chain is still found and named.
+TEST(SceneReaderErrors, SharedSubMaterialsAreCheckedOnce)
+{
+    auto chain = [](const std::string& last) {
+        std::string text = R"({"materials": [)";
+        for (int i = 0; i < 40; i++) {
+            std::string next = "\"m" + std::to_string(i + 1) + "\"";
+            text += R"({"name": "m)" + std::to_string(i) + R"(", "class": "multi", "subMaterials": [)" +
+                    next + ", " + next + "]},";
+        }
+        return text + R"({"name": "m40", "class": "multi", "subMaterials": [)" + last + "]}]}";
+    };
+    std::unique_ptr<Scene> scene = Load(chain("null"));
+    EXPECT_EQ(41u, scene->MaterialIds().size());
+    ExpectError({chain(R"("m20")").c_str(),
+                 "scene.json: /materials/0/subMaterials: material \"m20\" contains itself"});
 }
 
 TEST_F(SceneAttributes, AttributeErrors)

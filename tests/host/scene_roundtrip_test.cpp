@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <sstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -204,7 +205,10 @@ TEST(SceneSave, FilesRoundTripThroughATemporaryFolder)
         EXPECT_EQ(taken + ": cannot write: Is a directory", error.what());
     }
     EXPECT_TRUE(std::filesystem::is_directory(taken + "/inside"));
-    EXPECT_FALSE(std::filesystem::exists(taken + ".saving"));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ((std::set<std::string>{"saved.json", "taken.json"}), left);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <elf.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <unistd.h>
 
@@ -254,6 +255,71 @@ TEST(ModuleFiles, BadFilesAreHostErrorsNamingTheFile) {
         } catch (const maxhost::HostError& error) {
             EXPECT_EQ(c.status, error.ExitStatus());
             EXPECT_EQ(c.message, error.what());
+        }
+    }
+}
+
+// Crafted section headers: every offset, size, count and index is checked without overflow, and
+// the message names the file and the field.
+TEST(ModuleFiles, CraftedElfHeadersAreRefusedNamingTheField) {
+    testfiles::TempFolder dir;
+    const std::vector<char> good = ElfWithSection(ReadFile(TEST_DIALOGS_RES));
+    Elf64_Ehdr goodHeader;
+    std::memcpy(&goodHeader, good.data(), sizeof goodHeader);
+    const uint64_t shoff = goodHeader.e_shoff;
+    Elf64_Shdr goodSections[3];
+    std::memcpy(goodSections, good.data() + shoff, sizeof goodSections);
+    const std::string payloadSize = std::to_string(goodSections[1].sh_size);
+    const std::string namesAt = std::to_string(goodSections[2].sh_offset);
+    const uint64_t huge = ~uint64_t{0} - 255;  // 2^64 - 256
+
+    using Edit = std::function<void(Elf64_Ehdr&, Elf64_Shdr*)>;
+    struct Case { std::string name; Edit edit; std::string message; };
+    const Case cases[] = {
+        {"names-offset", [&](Elf64_Ehdr&, Elf64_Shdr* s) { s[2].sh_offset = huge; s[2].sh_size = 0x200; },
+         "ELF field sh_offset: the section name table at offset 18446744073709551360 of 512 bytes "
+         "runs past the end of the file"},
+        {"names-size", [](Elf64_Ehdr&, Elf64_Shdr* s) { s[2].sh_size = ~uint64_t{0}; },
+         "ELF field sh_offset: the section name table at offset " + namesAt +
+             " of 18446744073709551615 bytes runs past the end of the file"},
+        {"section-offset", [&](Elf64_Ehdr&, Elf64_Shdr* s) { s[1].sh_offset = huge; },
+         "ELF field sh_offset: section .rsrc at offset 18446744073709551360 of " + payloadSize +
+             " bytes runs past the end of the file"},
+        {"section-size", [](Elf64_Ehdr&, Elf64_Shdr* s) { s[1].sh_size = ~uint64_t{0} - 32; },
+         "ELF field sh_offset: section .rsrc at offset 64 of 18446744073709551583 bytes runs past "
+         "the end of the file"},
+        {"name", [](Elf64_Ehdr&, Elf64_Shdr* s) { s[1].sh_name = 0xFFFFFFF0u; },
+         "ELF field sh_name: name 4294967280 lies outside the section name table"},
+        {"headers-offset", [&](Elf64_Ehdr& h, Elf64_Shdr*) { h.e_shoff = huge; },
+         "ELF field e_shoff: 3 section headers at offset 18446744073709551360 run past the end of "
+         "the file"},
+        {"headers-count", [](Elf64_Ehdr& h, Elf64_Shdr*) { h.e_shnum = 0xFFFF; },
+         "ELF field e_shoff: 65535 section headers at offset " + std::to_string(shoff) +
+             " run past the end of the file"},
+        {"entry-size", [](Elf64_Ehdr& h, Elf64_Shdr*) { h.e_shentsize = 0x10; },
+         "ELF field e_shentsize: section headers of 16 bytes where 64 were expected"},
+        {"names-index", [](Elf64_Ehdr& h, Elf64_Shdr*) { h.e_shstrndx = 3; },
+         "ELF field e_shstrndx: section 3 of 3 does not exist"},
+        {"class", [](Elf64_Ehdr& h, Elf64_Shdr*) { h.e_ident[EI_CLASS] = 7; },
+         "ELF field EI_CLASS: unknown class 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Elf64_Ehdr header = goodHeader;
+        Elf64_Shdr sections[3];
+        std::memcpy(sections, goodSections, sizeof sections);
+        c.edit(header, sections);
+        std::vector<char> bytes = good;
+        std::memcpy(bytes.data(), &header, sizeof header);
+        std::memcpy(bytes.data() + shoff, sections, sizeof sections);
+        std::string library = dir / (c.name + ".dle");
+        WriteFile(library, bytes);
+        try {
+            maxhost::RegisterModule(library, nullptr);
+            ADD_FAILURE() << "no error";
+        } catch (const maxhost::HostError& error) {
+            EXPECT_EQ(maxhost::EXIT_PLUGIN, error.ExitStatus());
+            EXPECT_EQ(library + ": " + c.message, error.what());
         }
     }
 }

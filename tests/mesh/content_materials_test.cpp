@@ -1,5 +1,6 @@
 // Material collection through multi-materials, the "QZ Mat" attribute's values, script order.
 #include "content_fixture.h"
+#include <algorithm>
 
 namespace {
 
@@ -253,6 +254,64 @@ TEST_F(MaterialsTest, ManyEqualKeysKeepTheirOrder)
     Load(materials + Multi("multi", "Multi", slots), "");
     expectedLow.insert(expectedLow.end(), expectedHigh.begin(), expectedHigh.end());
     EXPECT_EQ(expectedLow, ScriptOrder({"multi"}));
+}
+
+// A chain of multi-materials, each holding the next one twice with a leaf of its own between:
+// C0 = (C1, L0, C1), C1 = (C2, L1, C2), ..., the last = (La, Lb).
+std::string SharedChain(int levels)
+{
+    std::string text = Plain("La") + "," + Plain("Lb");
+    for (int i = 0; i < levels; i++) {
+        std::string next = "\"C" + std::to_string(i + 1) + "\"";
+        std::string leaf = "L" + std::to_string(i);
+        std::string slots = i + 1 < levels ? next + ", \"" + leaf + "\", " + next : "\"La\", \"Lb\"";
+        if (i + 1 < levels)
+            text += "," + Plain(leaf);
+        text += "," + Multi("C" + std::to_string(i), "C" + std::to_string(i), slots);
+    }
+    return text;
+}
+
+// What the collection of the chain holds: the leaves of the deepest level first, under every
+// name of the chain, then each level's own leaf on the way back up.
+std::vector<std::string> SharedChainCollection(int levels)
+{
+    std::vector<std::string> prefixes = {"C0"};
+    for (int i = 1; i < levels; i++)
+        prefixes.push_back(prefixes.back() + "/C" + std::to_string(i));
+    std::vector<std::string> entries = {prefixes.back() + "|La", prefixes.back() + "|Lb"};
+    for (int i = levels - 2; i >= 0; i--)
+        entries.push_back(prefixes[size_t(i)] + "|L" + std::to_string(i));
+    return entries;
+}
+
+// Every path walked, as the collection rule states it, for comparison on a short chain.
+void WalkEveryPath(Mtl* mtl, const std::string& prefix, std::vector<std::string>& entries,
+                   std::vector<Mtl*>& seen)
+{
+    if (mtl->IsMultiMtl()) {
+        for (int i = 0; i < mtl->NumSubMtls(); i++)
+            WalkEveryPath(mtl->GetSubMtl(i), prefix + (prefix.empty() ? "" : "/") + mtl->GetName().std(),
+                          entries, seen);
+    } else if (std::find(seen.begin(), seen.end(), mtl) == seen.end()) {
+        seen.push_back(mtl);
+        entries.push_back(prefix + "|" + mtl->GetName().std());
+    }
+}
+
+// Forty levels give 2^40 paths through the chain; each multi-material is walked once instead.
+TEST_F(MaterialsTest, SharedSubMaterialsAreWalkedOnce)
+{
+    Load(SharedChain(12), "");
+    std::vector<std::string> everyPath;
+    std::vector<Mtl*> seen;
+    WalkEveryPath(Material("C0"), "", everyPath, seen);
+    EXPECT_EQ(SharedChainCollection(12), everyPath);
+    EXPECT_EQ(everyPath, Collected({"C0", "C1", "L3"}));
+
+    Load(SharedChain(40), "");
+    EXPECT_EQ(SharedChainCollection(40), Collected({"C0"}));
+    EXPECT_EQ(SharedChainCollection(40), Collected({"C0", "C5", "C0"}));
 }
 
 TEST(MaterialPairLessTest, SignedKeysOnly)

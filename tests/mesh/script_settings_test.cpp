@@ -104,9 +104,9 @@ TEST_F(ScriptSettingsTest, MapsBySlot)
         {"diffuse switched off", R"({ "slot": 1, "bitmap": "brick.tga", "on": false })", kNoMaps},
         {"one slot each",
          R"({ "slot": 5, "bitmap": "glow.tga" }, { "slot": 6, "bitmap": "alpha.tga" },
-            { "slot": 7, "bitmap": "tint.tga" }, { "slot": 2, "bitmap": "spec.tga" },
+            { "slot": 7, "bitmap": "tint.tga" }, { "slot": 2, "bitmap": "shine.tga" },
             { "slot": 9, "bitmap": "env.tga" })",
-         "diffuse 0: specular 1:spec.tga reflection 1:env.tga refraction 0 filter 1:tint.tga "
+         "diffuse 0: specular 1:shine.tga reflection 1:env.tga refraction 0 filter 1:tint.tga "
          "selfIllum 1:glow.tga opacity 1:alpha.tga"},
         {"maps of other slots are not read",
          R"({ "slot": 0, "bitmap": "a.tga" }, { "slot": 4, "bitmap": "b.tga" },
@@ -114,12 +114,12 @@ TEST_F(ScriptSettingsTest, MapsBySlot)
          kNoMaps},
         {"a map that is not a bitmap gives no name", R"({ "slot": 1, )" + other + " }", kNoMaps},
         {"glossiness before specular",
-         R"({ "slot": 3, "bitmap": "gloss.tga" }, { "slot": 2, "bitmap": "spec.tga" })",
+         R"({ "slot": 3, "bitmap": "gloss.tga" }, { "slot": 2, "bitmap": "shine.tga" })",
          "diffuse 0: specular 1:gloss.tga reflection 0: refraction 0 filter 0: selfIllum 0: "
          "opacity 0:"},
         {"specular when glossiness is not a bitmap",
-         R"({ "slot": 3, )" + other + R"( }, { "slot": 2, "bitmap": "spec.tga" })",
-         "diffuse 0: specular 1:spec.tga reflection 0: refraction 0 filter 0: selfIllum 0: "
+         R"({ "slot": 3, )" + other + R"( }, { "slot": 2, "bitmap": "shine.tga" })",
+         "diffuse 0: specular 1:shine.tga reflection 0: refraction 0 filter 0: selfIllum 0: "
          "opacity 0:"},
         {"specular when glossiness is switched off",
          R"({ "slot": 3, "bitmap": "gloss.tga", "on": false }, { "slot": 2, "bitmap": "s.tga" })",

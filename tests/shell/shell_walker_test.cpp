@@ -111,6 +111,26 @@ TEST_F(ShellWalkerTest, AddNodeDoesNotLookForDuplicates)
     EXPECT_EQ(walker.NodeRecordAt(2), walker.tail);
 }
 
+// Positions are answered without walking the list: a million records read in order take as
+// long as walking the list once (from the head each time, 5 * 10^11 steps).
+TEST_F(ShellWalkerTest, EveryPositionOfALongListIsItsRecord)
+{
+    maxhost::SceneNode* box = AddMesh("box");
+    MySceneEnumProc walker(&scene, 0, nullptr);
+    const int kRecords = 1000000;
+    for (int i = 1; i < kRecords; i++)
+        walker.AddNode(box, nullptr);
+    ASSERT_EQ(kRecords, walker.Count());
+    int mismatches = 0;
+    NodeRecord* record = walker.head;
+    for (int i = 0; i < kRecords; i++, record = record->next)
+        mismatches += walker.NodeRecordAt(i) != record;
+    EXPECT_EQ(0, mismatches);
+    EXPECT_EQ(nullptr, record);
+    EXPECT_EQ(walker.tail, walker.NodeRecordAt(kRecords - 1));
+    EXPECT_EQ(nullptr, walker.NodeRecordAt(kRecords));
+}
+
 TEST_F(ShellWalkerTest, WalkersAreIndependent)
 {
     AddMesh("A");

@@ -5,11 +5,22 @@
 #include "param_kinds.h"
 #include <cstdarg>
 #include <cstdio>
+#include <type_traits>
 
 using maxhost::KindOf;
 using maxhost::ValueKind;
 
 namespace {
+
+// Point3 and Color travel through "..." as three floats. Their constructors make them non-POD,
+// which some compilers refuse as va_arg's type, so they are read in this form.
+struct ThreeFloats {
+    float a, b, c;
+};
+static_assert(sizeof(ThreeFloats) == sizeof(Point3) && sizeof(ThreeFloats) == sizeof(Color),
+              "Point3 and Color are three floats");
+static_assert(std::is_trivially_copyable<Point3>::value && std::is_trivially_copyable<Color>::value,
+              "Point3 and Color pass through \"...\" as plain values");
 
 // Reads one value of the parameter's kind: floats arrive as double, ints as int, strings
 // as const char*, points as Point3 and colours as Color. A point or colour is left in
@@ -19,15 +30,12 @@ void ReadValue(va_list& ap, int type, PB2Value& value, Point3& point) {
     case ValueKind::Float: value.f = float(va_arg(ap, double)); break;
     case ValueKind::Int: value.i = va_arg(ap, int); break;
     case ValueKind::String: value.s = va_arg(ap, const char*); break;
-    case ValueKind::Point:
-        if (type == TYPE_RGBA) {
-            Color c = va_arg(ap, Color);
-            point = Point3(c.r, c.g, c.b);
-        } else {
-            point = va_arg(ap, Point3);
-        }
+    case ValueKind::Point: {
+        ThreeFloats floats = va_arg(ap, ThreeFloats);
+        point = Point3(floats.a, floats.b, floats.c);
         value.p = &point;
         break;
+    }
     case ValueKind::Unknown: break;
     }
 }

@@ -1,21 +1,26 @@
 // Prints scene documents compactly enough to read: a value that fits in a short line stays
 // on one line; longer objects and arrays take a line per key or element.
 #include "scene_writer.h"
+#include <algorithm>
 
 namespace maxhost {
 
 namespace {
 
 const size_t kLineLimit = 100;
+const size_t kIndentLimit = 100;
 
 std::string Plain(const Json& j)
 {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Appends j on one line; false as soon as out grows beyond limit.
+// Appends j on one line; false as soon as out grows beyond limit (before going deeper, so that
+// a deep value costs no more than a long line).
 bool TryInline(const Json& j, std::string& out, size_t limit)
 {
+    if (out.size() > limit)
+        return false;
     if (j.is_object()) {
         out += "{";
         size_t i = 0;
@@ -39,33 +44,48 @@ bool TryInline(const Json& j, std::string& out, size_t limit)
     return out.size() <= limit;
 }
 
-void Print(const Json& j, const std::string& indent, std::string& out)
+// Indentation stops growing past kIndentLimit levels, so that a deep hierarchy gives a file
+// that grows with its depth, not with the square of it.
+std::string Indent(size_t depth)
 {
-    std::string line;
-    if (TryInline(j, line, kLineLimit)) {
-        out += line;
-        return;
-    }
-    const std::string inner = indent + "  ";
-    if (j.is_object()) {
-        out += "{\n";
-        size_t i = 0;
-        for (const auto& item : j.items()) {
-            out += inner + Plain(Json(item.key())) + ": ";
-            Print(item.value(), inner, out);
-            out += ++i < j.size() ? ",\n" : "\n";
+    return std::string(2 * std::min(depth, kIndentLimit), ' ');
+}
+
+// Without recursion, so that a deep document costs no stack: one open object or array per
+// level that does not fit on a line, with its next element.
+void Print(const Json& root, std::string& out)
+{
+    struct Open {
+        const Json* j;
+        Json::const_iterator next;
+        size_t depth;
+    };
+    std::vector<Open> open;
+    auto value = [&](const Json& j, size_t depth) {
+        std::string line;
+        if (TryInline(j, line, kLineLimit)) {
+            out += line;
+        } else if (j.is_object() || j.is_array()) {
+            out += j.is_object() ? "{\n" : "[\n";
+            open.push_back({&j, j.begin(), depth});
+        } else {
+            out += Plain(j);
         }
-        out += indent + "}";
-    } else if (j.is_array()) {
-        out += "[\n";
-        for (size_t i = 0; i < j.size(); ++i) {
-            out += inner;
-            Print(j[i], inner, out);
-            out += i + 1 < j.size() ? ",\n" : "\n";
+    };
+    value(root, 0);
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.j->end()) {
+            out += "\n" + Indent(top.depth) + (top.j->is_object() ? "}" : "]");
+            open.pop_back();
+            continue;
         }
-        out += indent + "]";
-    } else {
-        out += Plain(j);
+        Json::const_iterator item = top.next++;
+        out += item == top.j->begin() ? "" : ",\n";
+        out += Indent(top.depth + 1);
+        if (top.j->is_object())
+            out += Plain(Json(item.key())) + ": ";
+        value(*item, top.depth + 1);
     }
 }
 
@@ -74,7 +94,7 @@ void Print(const Json& j, const std::string& indent, std::string& out)
 std::string PrintJson(const Json& j)
 {
     std::string out;
-    Print(j, "", out);
+    Print(j, out);
     return out + "\n";
 }
 

@@ -3,6 +3,7 @@
 #include "scene_attribs.h"
 #include "maxhost/plugins.h"
 #include <algorithm>
+#include <unordered_map>
 
 namespace maxhost {
 
@@ -29,10 +30,7 @@ void SceneReader::ReadMaterials(const Json& list, const std::string& at)
         made.push_back(NewMaterial(list[i], ItemPath(at, i)));
     for (size_t i = 0; i < list.size(); ++i)
         ReadMaterialBody(made[i], list[i], ItemPath(at, i));
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::vector<Mtl*> path;
-        CheckNoCycle(made[i], path, ItemPath(at, i));
-    }
+    CheckNoCycles(made, at);
 }
 
 // Makes the material of its class with its name and id; the scene owns it at once.
@@ -147,18 +145,39 @@ void SceneReader::ReadSubMaterials(SceneMtl* mtl, const Json& list, const std::s
     }
 }
 
-// A material that holds itself, directly or deeper, would make every walk endless.
-void SceneReader::CheckNoCycle(Mtl* mtl, std::vector<Mtl*>& path, const std::string& at) const
+// A material that holds itself, directly or deeper, would make every walk endless. Each
+// material is walked once, depth first: grey while its sub-materials are walked, black after;
+// reaching a grey one closes a cycle. The error names the material the walk started from.
+void SceneReader::CheckNoCycles(const std::vector<SceneMtl*>& made, const std::string& at) const
 {
-    if (std::find(path.begin(), path.end(), mtl) != path.end())
-        Fail(ChildPath(at, "subMaterials"), "material \"" + scene.MaterialId(mtl) +
-                                                "\" contains itself");
-    path.push_back(mtl);
-    for (int i = 0; i < mtl->NumSubMtls(); ++i) {
-        if (Mtl* sub = mtl->GetSubMtl(i))
-            CheckNoCycle(sub, path, at);
+    enum Mark { Unseen, Grey, Black };
+    std::unordered_map<Mtl*, Mark> marks;
+    struct Open {
+        Mtl* mtl;
+        int next;
+    };
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (marks[made[i]] == Black)
+            continue;
+        std::vector<Open> open = {{made[i], 0}};
+        marks[made[i]] = Grey;
+        while (!open.empty()) {
+            Open& top = open.back();
+            if (top.next >= top.mtl->NumSubMtls()) {
+                marks[top.mtl] = Black;
+                open.pop_back();
+                continue;
+            }
+            Mtl* sub = top.mtl->GetSubMtl(top.next++);
+            if (!sub || marks[sub] == Black)
+                continue;
+            if (marks[sub] == Grey)
+                Fail(ChildPath(ItemPath(at, i), "subMaterials"),
+                     "material \"" + scene.MaterialId(sub) + "\" contains itself");
+            marks[sub] = Grey;
+            open.push_back({sub, 0});
+        }
     }
-    path.pop_back();
 }
 
 void SceneReader::ReadCustomAttributes(Animatable* owner, const Json& list,

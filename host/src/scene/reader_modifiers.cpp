@@ -140,11 +140,12 @@ void SceneReader::ReadPhysiqueVertex(PhysiqueVertex& vertex, const Json& j, cons
     }
 }
 
-// A node id, or null for a bone that comes back as none.
+// A node id, or null for a bone that comes back as none. The place is kept whole: the
+// references are resolved once every node is read, outside any node.
 void SceneReader::AddBoneReference(INode** slot, const Json& id, const std::string& at)
 {
     if (!id.is_null())
-        pendingBones.push_back(PendingBone{slot, Text(id, at), at});
+        pendingBones.push_back(PendingBone{slot, Text(id, at), NodePath() + at});
 }
 
 void SceneReader::ResolveBoneReferences()

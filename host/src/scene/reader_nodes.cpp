@@ -5,14 +5,34 @@
 
 namespace maxhost {
 
+// Without recursion, so that a deep hierarchy costs no stack: one open list per level. The
+// place of the node being read is the lists' positions; Fail spells it out when it needs it.
 void SceneReader::ReadNodes(const Json& list, const std::string& at, SceneNode* parent)
 {
-    Array(list, at);
-    for (size_t i = 0; i < list.size(); ++i)
-        ReadNode(list[i], ItemPath(at, i), parent);
+    openLists.push_back({&Array(list, at), at, 0, parent});
+    while (!openLists.empty()) {
+        NodeList& top = openLists.back();
+        if (top.next == top.list->size()) {
+            openLists.pop_back();
+            continue;
+        }
+        const Json& j = (*top.list)[top.next++];
+        SceneNode* node = ReadNode(j, "", top.parent);
+        if (j.contains("children"))
+            openLists.push_back({&Array(j["children"], "/children"), "/children", 0, node});
+    }
 }
 
-void SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* parent)
+std::string SceneReader::NodePath() const
+{
+    std::string path;
+    for (const NodeList& open : openLists)
+        path += ItemPath(open.at, open.next - 1);
+    return path;
+}
+
+// The node's own keys; `at` is relative to the node (see NodePath).
+SceneNode* SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* parent)
 {
     CheckObject(j, at, {"name", "id", "material", "hidden", "selected", "transform",
                         "animation", "objectOffset", "object", "modifiers", "derivedObjects",
@@ -48,8 +68,7 @@ void SceneReader::ReadNode(const Json& j, const std::string& at, SceneNode* pare
     }
     if (j.contains("customAttributes"))
         ReadCustomAttributes(node, j["customAttributes"], ChildPath(at, "customAttributes"));
-    if (j.contains("children"))
-        ReadNodes(j["children"], ChildPath(at, "children"), node);
+    return node;
 }
 
 // Scale, then rotation, then translation; or the matrix itself.

@@ -26,9 +26,11 @@ std::string ItemPath(const std::string& at, size_t index)
     return at + "/" + std::to_string(index);
 }
 
+// Inside the node tree, `at` is relative to the node being read.
 void SceneReader::Fail(const std::string& at, const std::string& cause) const
 {
-    SceneFileError(EXIT_DATAERR, file, at.empty() ? "/" : at, cause);
+    std::string where = NodePath() + at;
+    SceneFileError(EXIT_DATAERR, file, where.empty() ? "/" : where, cause);
 }
 
 namespace {
@@ -98,11 +100,15 @@ bool SceneReader::Bool(const Json& j, const std::string& at) const
     return j.get<bool>();
 }
 
+// The host's texts end at the first NUL: one inside would cut the text short on saving.
 std::string SceneReader::Text(const Json& j, const std::string& at) const
 {
     if (!j.is_string())
         Fail(at, "expected a text");
-    return j.get<std::string>();
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.find('\0') != std::string::npos)
+        Fail(at, "the text holds U+0000, where the host's texts end");
+    return text;
 }
 
 const Json& SceneReader::Array(const Json& j, const std::string& at) const

@@ -30,30 +30,27 @@ Scene::~Scene()
         map->DeleteThis();
 }
 
-namespace {
-
-// TREE_IGNORECHILDREN skips the node's children; TREE_ABORT ends the walk.
-int EnumNode(SceneNodeImpl* node, ITreeEnumProc* proc)
-{
-    int result = proc->callback(node);
-    if (result == TREE_ABORT)
-        return TREE_ABORT;
-    if (result == TREE_IGNORECHILDREN)
-        return TREE_CONTINUE;
-    for (SceneNodeImpl* child : node->Children()) {
-        if (EnumNode(child, proc) == TREE_ABORT)
-            return TREE_ABORT;
-    }
-    return TREE_CONTINUE;
-}
-
-}  // namespace
-
+// Depth first without recursion, so that a deep hierarchy costs no stack. TREE_IGNORECHILDREN
+// skips the node's children; TREE_ABORT ends the walk.
 int Scene::EnumTree(ITreeEnumProc* proc)
 {
-    for (SceneNodeImpl* top : impl->root->Children()) {
-        if (EnumNode(top, proc) == TREE_ABORT)
+    struct Open {
+        SceneNodeImpl* node;
+        size_t next;
+    };
+    std::vector<Open> open = {{impl->root.get(), 0}};
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.node->Children().size()) {
+            open.pop_back();
+            continue;
+        }
+        SceneNodeImpl* node = top.node->Children()[top.next++];
+        int result = proc->callback(node);
+        if (result == TREE_ABORT)
             return TREE_ABORT;
+        if (result != TREE_IGNORECHILDREN)
+            open.push_back({node, 0});
     }
     return TREE_CONTINUE;
 }

@@ -1,11 +1,11 @@
 // Loading and saving scene files.
 #include "scene_reader.h"
 #include "scene_writer.h"
+#include "file_replace.h"
 #include "maxhost/errors.h"
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -40,15 +40,7 @@ void SceneReader::ReadTimes(const Json& root)
 
 std::unique_ptr<Scene> LoadSceneText(const std::string& text, const std::string& fileName)
 {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        std::string cause = error.what();
-        size_t end = cause.find("] ");
-        SceneFileError(EXIT_DATAERR, fileName, "",
-                       end == std::string::npos ? cause : cause.substr(end + 2));
-    }
+    Json root = ParseScene(text, fileName);
     std::unique_ptr<Scene> scene(new Scene);
     SceneReader(fileName, *scene).ReadScene(root);
     return scene;
@@ -77,20 +69,7 @@ std::string SaveSceneText(const Scene& scene)
 // that was there (often the one just read) whole.
 void SaveSceneFile(const Scene& scene, const std::string& path)
 {
-    std::string text = SaveSceneText(scene);
-    std::string temporary = path + ".saving";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out)
-        out << text;
-    bool written = out && out.flush();
-    int error = errno;
-    out.close();
-    if (!written || out.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (written)
-            error = errno;
-        std::remove(temporary.c_str());
-        SceneFileError(EXIT_CANTCREATE, path, "", std::string("cannot write: ") + std::strerror(error));
-    }
+    ReplaceFile(path, SaveSceneText(scene));
 }
 
 }  // namespace maxhost

@@ -32,14 +32,26 @@ const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue time, BOOL)
     return state;
 }
 
-// A × B applies A first: the local transform, then the parent's.
+// A × B applies A first: the local transform, then the parent's. Multiplied from the root
+// down, as local * (the parent's node transform), without recursion for deep hierarchies;
+// the chain's buffer is kept between calls, since exporters ask once per node and key.
 Matrix3 SceneNodeImpl::GetNodeTM(TimeValue t, Interval* valid)
 {
     if (valid)
         *valid = FOREVER;
-    if (!parent)
-        return localTM;
-    return (tmControl ? tmControl->LocalTM(t) : localTM) * parent->GetNodeTM(t, NULL);
+    thread_local std::vector<const SceneNodeImpl*> chain;
+    chain.clear();
+    for (const SceneNodeImpl* node = this; node; node = node->parent)
+        chain.push_back(node);
+    Matrix3 tm = chain.back()->localTM;
+    for (size_t i = chain.size() - 1; i-- > 0;)
+        tm = chain[i]->LocalTMAt(t) * tm;
+    return tm;
+}
+
+Matrix3 SceneNodeImpl::LocalTMAt(TimeValue t) const
+{
+    return tmControl ? tmControl->LocalTM(t) : localTM;
 }
 
 void SceneNodeImpl::SetLocalTM(const Matrix3& tm)

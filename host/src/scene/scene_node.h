@@ -47,6 +47,8 @@ private:
     bool hidden = false;
     bool selected = false;
     Mtl* mtl = NULL;
+    // The local transform at t: from the controller's keys, or the rest transform.
+    Matrix3 LocalTMAt(TimeValue t) const;
     Matrix3 localTM;
     Matrix3 objectOffset;
     Object* object = NULL;

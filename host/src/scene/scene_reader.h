@@ -24,6 +24,9 @@ struct SceneAttribDefinition;
 std::string ChildPath(const std::string& at, const std::string& key);
 std::string ItemPath(const std::string& at, size_t index);
 
+// The document of a scene file; a text that is not JSON is reported as an invalid scene.
+Json ParseScene(const std::string& text, const std::string& fileName);
+
 class SceneReader {
 public:
     SceneReader(const std::string& fileName, Scene& target) : file(fileName), scene(target) {}
@@ -58,7 +61,7 @@ private:
     void ReadMaps(SceneMtl* mtl, const Json& list, const std::string& at);
     Class_ID OtherMapClass(const Json& j, const std::string& at) const;
     void ReadSubMaterials(SceneMtl* mtl, const Json& list, const std::string& at);
-    void CheckNoCycle(Mtl* mtl, std::vector<Mtl*>& path, const std::string& at) const;
+    void CheckNoCycles(const std::vector<SceneMtl*>& made, const std::string& at) const;
     void ReadCustomAttributes(Animatable* owner, const Json& list, const std::string& at);
     void ReadLibraryAttribute(ICustAttribContainer* container, const Json& j,
                               const std::string& at);
@@ -71,7 +74,8 @@ private:
 
     // Nodes, their transforms and objects.
     void ReadNodes(const Json& list, const std::string& at, SceneNode* parent);
-    void ReadNode(const Json& j, const std::string& at, SceneNode* parent);
+    SceneNode* ReadNode(const Json& j, const std::string& at, SceneNode* parent);
+    std::string NodePath() const;
     Matrix3 ReadTransform(const Json& j, const std::string& at) const;
     Matrix3 ReadMatrix(const Json& j, const std::string& at) const;
     Matrix3 AxisAngleMatrix(const Json& j, const std::string& at) const;
@@ -116,6 +120,15 @@ private:
         std::string at;
     };
     std::vector<PendingBone> pendingBones;
+    // The lists of nodes being read, outermost first: each with its place and the position
+    // after the node being read.
+    struct NodeList {
+        const Json* list;
+        std::string at;
+        size_t next;
+        SceneNode* parent;
+    };
+    std::vector<NodeList> openLists;
 };
 
 }  // namespace maxhost

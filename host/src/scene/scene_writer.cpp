@@ -192,11 +192,30 @@ Json SceneWriter::AttributesJson(ICustAttribContainer* container) const
     return list;
 }
 
+// Depth first without recursion, so that a deep hierarchy costs no stack: each node goes into
+// its parent's list, and its children into a "children" list of its own, the node's last key.
 Json SceneWriter::ChildrenJson(INode* parent) const
 {
     Json list = Json::array();
-    for (int i = 0; i < parent->NumberOfChildren(); ++i)
-        list.push_back(NodeJson(static_cast<SceneNode*>(parent->GetChildNode(i))));
+    struct Open {
+        INode* parent;
+        int next;
+        Json* list;
+    };
+    std::vector<Open> open = {{parent, 0, &list}};
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.parent->NumberOfChildren()) {
+            open.pop_back();
+            continue;
+        }
+        SceneNode* node = static_cast<SceneNode*>(top.parent->GetChildNode(top.next++));
+        top.list->push_back(NodeJson(node));
+        if (node->NumberOfChildren() > 0) {
+            Json& children = top.list->back()["children"] = Json::array();
+            open.push_back({node, 0, &children});
+        }
+    }
     return list;
 }
 
@@ -225,8 +244,6 @@ Json SceneWriter::NodeJson(SceneNode* node) const
     ModifierStackJson(node->GetObjectRef(), j);
     if (ICustAttribContainer* container = node->GetCustAttribContainer())
         j["customAttributes"] = AttributesJson(container);
-    if (node->NumberOfChildren() > 0)
-        j["children"] = ChildrenJson(node);
     return j;
 }
 

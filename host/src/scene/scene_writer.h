@@ -17,7 +17,7 @@ private:
     void MapsJson(Mtl* mtl, Json& j) const;
     Json AttributesJson(ICustAttribContainer* container) const;
     Json ChildrenJson(INode* parent) const;
-    Json NodeJson(SceneNode* node) const;
+    Json NodeJson(SceneNode* node) const;  // without its children
     // Modifier stacks (writer_modifiers.cpp): adds the stack of the node's object ref to node.
     void ModifierStackJson(Object* ref, Json& node) const;
     Json ModifierJson(Modifier* mod) const;
