@@ -34,6 +34,7 @@ demo: build
 bench: build
 	$(BUILD)/bin/mesh_export_bench
 	$(BUILD)/bin/node_count_bench
+	$(BUILD)/bin/skeleton_export_bench
 
 # Both fuzz targets, each for FUZZ_SECONDS, starting from their corpora in tests/fuzz/corpus;
 # what they add goes to $(FUZZ_BUILD)/corpus, a crashing input to $(FUZZ_BUILD)/crash-*.

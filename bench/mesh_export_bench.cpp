@@ -1,32 +1,24 @@
 // Times the mesh export of one large node through the loaded Orvell.dle against OGRE's XML
 // converter on the file it writes, and the preserving, merging vertex mode against the default.
+#include "bench_measure.h"
 #include "bench_support.h"
-#include "impexp.h"
-#include "iparamb2.h"
-#include "maxhost/core_interface.h"
 #include "maxhost/errors.h"
 #include "maxhost/plugins.h"
 #include "maxhost/records.h"
-#include "maxhost/scene.h"
 #include "maxhost/ui_script.h"
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <spawn.h>
-#include <unistd.h>
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
+
+using bench::BestOf;
+using bench::Run;
+using bench::TimedConverter;
+using bench::TimedExport;
+using bench::Verdict;
 
 const int kColumns = 400;
 const int kRows = 250;  // 2 * 400 * 250 = 200,000 triangles
@@ -87,111 +79,6 @@ void BuildScene(maxhost::Scene& scene)
     node->SetMtl(multi);
 }
 
-double Seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-double CpuSeconds(const struct rusage& usage)
-{
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
-
-double SelfCpuSeconds()
-{
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return CpuSeconds(usage);
-}
-
-// A "Vm...:" line of /proc/self/status, in kilobytes; -1 when absent.
-long StatusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        long value = 0;
-        if (key == field && status >> value)
-            return value;
-        status.ignore(1 << 16, '\n');
-    }
-    return -1;
-}
-
-// Resets the peak resident size to the current one; false where the kernel does not offer it.
-bool ResetPeakMemory()
-{
-    std::ofstream clearRefs("/proc/self/clear_refs");
-    clearRefs << "5";
-    clearRefs.close();
-    return bool(clearRefs) && StatusKb("VmHWM:") <= StatusKb("VmRSS:") + 64;
-}
-
-struct Run {
-    double seconds = 0;
-    double cpuSeconds = 0;  // user and system time
-    double peakMb = 0;  // the growth over the memory held before, for the export
-    bool ok = false;
-};
-
-// The shortest time of the runs (the machine's noise only adds) and the largest peak.
-Run BestOf(int runs, const std::function<Run()>& once)
-{
-    Run best = once();
-    for (int i = 1; i < runs && best.ok; i++) {
-        Run next = once();
-        best.ok = next.ok;
-        best.seconds = std::min(best.seconds, next.seconds);
-        best.cpuSeconds = std::min(best.cpuSeconds, next.cpuSeconds);
-        best.peakMb = std::max(best.peakMb, next.peakMb);
-    }
-    return best;
-}
-
-Run TimedExport(ClassDesc* exporter, maxhost::Scene& scene, const std::string& path,
-                BOOL suppressPrompts)
-{
-    Run run;
-    SceneExport* exp = static_cast<SceneExport*>(exporter->Create(FALSE));
-    bool peakReset = ResetPeakMemory();
-    long before = StatusKb("VmRSS:");
-    double cpuStart = SelfCpuSeconds();
-    auto start = std::chrono::steady_clock::now();
-    run.ok = exp->DoExport(path.c_str(), scene.GetExpInterface(), maxhost::Core(),
-                           suppressPrompts, 0) == 1;
-    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
-    run.cpuSeconds = SelfCpuSeconds() - cpuStart;
-    // Without a reset the peak of the scene's construction would hide the export's own.
-    run.peakMb = peakReset ? (StatusKb("VmHWM:") - before) / 1024.0 : -1.0;
-    delete exp;
-    return run;
-}
-
-// Runs OgreXMLConverter alone, as the adapter does, and takes its peak from wait4.
-Run TimedConverter(const std::string& xml, const std::string& mesh)
-{
-    Run run;
-    std::vector<std::string> args = {"OgreXMLConverter", "-q", "-log", "/dev/null", xml, mesh};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return run;
-    int status = 0;
-    struct rusage usage = {};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return run;
-    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
-    run.cpuSeconds = CpuSeconds(usage);
-    run.peakMb = usage.ru_maxrss / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(mesh);
-    return run;
-}
-
 // Whether the options dialog of the preserving export showed both boxes checked and enabled.
 bool g_preserveAndMergeOn = false;
 
@@ -207,11 +94,6 @@ void ScriptPreserveAndMerge()
                                maxhost::ControlEnabled(dialog, kMergeVerticesCheckbox);
     });
     maxhost::SetUiScript({{maxhost::UiAction::Click, kExportNowButton, ""}});
-}
-
-const char* Verdict(bool met)
-{
-    return met ? "met" : "NOT met";
 }
 
 int RunBench()
@@ -259,22 +141,12 @@ int RunBench()
         fprintf(stderr, "mesh_export_bench: OgreXMLConverter failed on the exported file\n");
         return 1;
     }
-    double timeRatio = exported.seconds / converted.seconds;
-    double memoryRatio = exported.peakMb / converted.peakMb;
     double modeRatio = preserved.seconds / exported.seconds;
     printf("export, default options:          %7.3f s (CPU %7.3f s), peak memory growth %6.1f MB\n",
            exported.seconds, exported.cpuSeconds, exported.peakMb);
-    printf("OgreXMLConverter on its XML file: %7.3f s (CPU %7.3f s), peak memory        %6.1f MB\n",
-           converted.seconds, converted.cpuSeconds, converted.peakMb);
     printf("export, preserve order + merge:   %7.3f s (CPU %7.3f s)\n", preserved.seconds,
            preserved.cpuSeconds);
-    printf("export / converter time:          %7.3f   (CPU %7.3f)   target <= 0.25: %s\n",
-           timeRatio, exported.cpuSeconds / converted.cpuSeconds, Verdict(timeRatio <= 0.25));
-    if (exported.peakMb < 0)
-        printf("export / converter peak memory:   not measured (no /proc/self/clear_refs)\n");
-    else
-        printf("export / converter peak memory:   %7.3f                   target <= 0.25: %s\n",
-               memoryRatio, Verdict(memoryRatio <= 0.25));
+    bench::PrintAgainstConverter(exported, converted, 0.25, 0.25);
     printf("preserve + merge / default time:  %7.3f   (CPU %7.3f)   target <= 2:    %s\n",
            modeRatio, preserved.cpuSeconds / exported.cpuSeconds, Verdict(modeRatio <= 2.0));
     return 0;

@@ -3,7 +3,6 @@
 #include "skeleton_filter.h"
 #include "skeleton_options.h"
 #include "vantor.h"
-#include <cstring>
 
 namespace {
 
@@ -38,9 +37,20 @@ bool IsCollected(INode* node, Object* obj)
 
 }  // namespace
 
+// A byte loop rather than strncmp: the filter runs for every node of every walk, and the
+// export walks the scene once per key of every track.
+bool NameBeginsWith(const char* name, const char* text)
+{
+    while (*text != '\0') {
+        if (*name++ != *text++)
+            return false;
+    }
+    return true;
+}
+
 bool NameBeginsWith(const char* name, const std::string& text)
 {
-    return std::strncmp(name, text.c_str(), text.size()) == 0;
+    return NameBeginsWith(name, text.c_str());
 }
 
 bool NameEqualsEntry(const char* name, const std::vector<std::string>& entries)

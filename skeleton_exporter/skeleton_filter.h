@@ -5,6 +5,7 @@
 #include <vector>
 
 // The three name comparisons of the filter, byte-wise and case-sensitive.
+bool NameBeginsWith(const char* name, const char* text);
 bool NameBeginsWith(const char* name, const std::string& text);
 bool NameEqualsEntry(const char* name, const std::vector<std::string>& entries);
 bool NameBeginsWithEntry(const char* name, const std::vector<std::string>& entries);

@@ -54,6 +54,23 @@ TEST_F(SceneTree, IgnoringChildrenSkipsTheSubtreeOnly)
     EXPECT_EQ((std::vector<std::string>{"a", "b", "d", "e"}), proc.names);
 }
 
+// The walk order is kept between walks; a node added after a walk takes its place in the next.
+TEST_F(SceneTree, NodesAddedAfterAWalkAreWalkedInTheirPlace)
+{
+    RecordingProc first;
+    first.ignoreChildrenOf = "a";
+    scene.EnumTree(&first);
+    scene.AddNode("f", scene.FindNode("c"));
+    scene.AddNode("g", scene.FindNode("d"));
+    RecordingProc second;
+    second.ignoreChildrenOf = "b";
+    scene.EnumTree(&second);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "d", "g", "e"}), second.names);
+    RecordingProc third;
+    scene.EnumTree(&third);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c", "f", "d", "g", "e"}), third.names);
+}
+
 TEST_F(SceneTree, AbortEndsTheWalk)
 {
     RecordingProc proc;

@@ -13,6 +13,14 @@ struct Scene::Impl {
     std::vector<Mtl*> materials;                         // parallel to materialIds
     std::vector<Texmap*> texmaps;
     ExpInterface expInterface;
+
+    struct WalkEntry {
+        SceneNodeImpl* node;
+        size_t subtreeEnd;
+    };
+    const std::vector<WalkEntry>& WalkOrder();
+    std::vector<WalkEntry> walkOrder;
+    bool walkOrderValid = false;
 };
 
 Scene::Scene() : impl(new Impl)
@@ -30,27 +38,45 @@ Scene::~Scene()
         map->DeleteThis();
 }
 
-// Depth first without recursion, so that a deep hierarchy costs no stack. TREE_IGNORECHILDREN
-// skips the node's children; TREE_ABORT ends the walk.
-int Scene::EnumTree(ITreeEnumProc* proc)
+// The nodes in walk order (depth first), each with the position past its subtree. Built
+// without recursion, so that a deep hierarchy costs no stack, and kept until a node is added:
+// the exporters walk the whole scene at every key of every track.
+const std::vector<Scene::Impl::WalkEntry>& Scene::Impl::WalkOrder()
 {
+    if (walkOrderValid)
+        return walkOrder;
+    walkOrder.clear();
     struct Open {
         SceneNodeImpl* node;
         size_t next;
+        size_t entry;  // its place in walkOrder
     };
-    std::vector<Open> open = {{impl->root.get(), 0}};
+    std::vector<Open> open = {{root.get(), 0, 0}};
     while (!open.empty()) {
         Open& top = open.back();
         if (top.next == top.node->Children().size()) {
+            if (top.node != root.get())
+                walkOrder[top.entry].subtreeEnd = walkOrder.size();
             open.pop_back();
             continue;
         }
         SceneNodeImpl* node = top.node->Children()[top.next++];
-        int result = proc->callback(node);
+        open.push_back({node, 0, walkOrder.size()});
+        walkOrder.push_back({node, 0});
+    }
+    walkOrderValid = true;
+    return walkOrder;
+}
+
+// TREE_IGNORECHILDREN skips the node's children; TREE_ABORT ends the walk.
+int Scene::EnumTree(ITreeEnumProc* proc)
+{
+    const std::vector<Impl::WalkEntry>& order = impl->WalkOrder();
+    for (size_t i = 0; i < order.size();) {
+        int result = proc->callback(order[i].node);
         if (result == TREE_ABORT)
             return TREE_ABORT;
-        if (result != TREE_IGNORECHILDREN)
-            open.push_back({node, 0});
+        i = result == TREE_IGNORECHILDREN ? order[i].subtreeEnd : i + 1;
     }
     return TREE_CONTINUE;
 }
@@ -73,6 +99,7 @@ SceneNode* Scene::AddNode(const std::string& name, SceneNode* parent, const std:
         unique = base + "#" + std::to_string(n);
     SceneNodeImpl* parentImpl = parent ? static_cast<SceneNodeImpl*>(parent) : impl->root.get();
     impl->nodes.emplace_back(new SceneNodeImpl(name, unique, parentImpl));
+    impl->walkOrderValid = false;
     impl->nodesById[unique] = impl->nodes.back().get();
     return impl->nodes.back().get();
 }

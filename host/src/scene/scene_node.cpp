@@ -8,7 +8,7 @@ namespace maxhost {
 // and (below the root) with a PRS controller without keys.
 SceneNodeImpl::SceneNodeImpl(const std::string& nodeName, const std::string& nodeId,
                              SceneNodeImpl* parentNode)
-    : name(nodeName), id(nodeId), parent(parentNode)
+    : name(nodeName), parent(parentNode), id(nodeId)
 {
     if (parent) {
         parent->children.push_back(this);
@@ -26,9 +26,11 @@ SceneNodeImpl::~SceneNodeImpl()
 }
 
 // A derived object evaluates to the object at the bottom of its stack.
-const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue time, BOOL)
+// The stand-in's objects do not change with time, and a derived object evaluates to the object
+// at the bottom of its stack: the world state is found once, when the object is set. The
+// exporters evaluate every node at every key of every track.
+const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue, BOOL)
 {
-    state = object ? object->Eval(time) : ObjectState();
     return state;
 }
 
@@ -90,6 +92,7 @@ void SceneNodeImpl::SetObject(Object* obj)
     if (object && object != obj)
         object->DeleteThis();
     object = obj;
+    state = object ? object->Eval(0) : ObjectState();
 }
 
 }  // namespace maxhost

@@ -40,20 +40,23 @@ public:
     const std::vector<SceneNodeImpl*>& Children() const { return children; }
 
 private:
-    std::string name;
-    std::string id;
-    SceneNodeImpl* parent;
-    std::vector<SceneNodeImpl*> children;  // owned by the scene
-    bool hidden = false;
-    bool selected = false;
-    Mtl* mtl = NULL;
     // The local transform at t: from the controller's keys, or the rest transform.
     Matrix3 LocalTMAt(TimeValue t) const;
+
+    // What every tree walk reads comes first, so that a walk touches one cache line per node:
+    // the exporters walk the whole scene at every key of every track.
+    std::string name;
+    bool hidden = false;
+    bool selected = false;
+    Object* object = NULL;
+    ObjectState state;
+    SceneNodeImpl* parent;
+    std::vector<SceneNodeImpl*> children;  // owned by the scene
+    SceneTMControl* tmControl = NULL;      // owned
+    std::string id;
+    Mtl* mtl = NULL;
     Matrix3 localTM;
     Matrix3 objectOffset;
-    Object* object = NULL;
-    SceneTMControl* tmControl = NULL;  // owned
-    ObjectState state;
 };
 
 }  // namespace maxhost

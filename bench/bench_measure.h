@@ -1,0 +1,157 @@
+// Measurements that the export benchmarks share: wall and CPU time, peak memory, an export
+// through a loaded exporter, and OGRE's converter run alone on the file it wrote.
+#pragma once
+#include "impexp.h"
+#include "iparamb2.h"
+#include "maxhost/core_interface.h"
+#include "maxhost/scene.h"
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+
+inline double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+inline double CpuSeconds(const struct rusage& usage)
+{
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+inline double SelfCpuSeconds()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return CpuSeconds(usage);
+}
+
+// A "Vm...:" line of /proc/self/status, in kilobytes; -1 when absent.
+inline long StatusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == field && status >> value)
+            return value;
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+// Resets the peak resident size to the current one; false where the kernel does not offer it.
+inline bool ResetPeakMemory()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.close();
+    return bool(clearRefs) && StatusKb("VmHWM:") <= StatusKb("VmRSS:") + 64;
+}
+
+struct Run {
+    double seconds = 0;
+    double cpuSeconds = 0;  // user and system time
+    double peakMb = 0;  // the growth over the memory held before, for the export
+    bool ok = false;
+};
+
+// The shortest time of the runs (the machine's noise only adds) and the largest peak.
+inline Run BestOf(int runs, const std::function<Run()>& once)
+{
+    Run best = once();
+    for (int i = 1; i < runs && best.ok; i++) {
+        Run next = once();
+        best.ok = next.ok;
+        best.seconds = std::min(best.seconds, next.seconds);
+        best.cpuSeconds = std::min(best.cpuSeconds, next.cpuSeconds);
+        best.peakMb = std::max(best.peakMb, next.peakMb);
+    }
+    return best;
+}
+
+// One export of the scene through the exporter's descriptor; ok when it returned 1.
+inline Run TimedExport(ClassDesc* exporter, maxhost::Scene& scene, const std::string& path,
+                       BOOL suppressPrompts)
+{
+    Run run;
+    SceneExport* exp = static_cast<SceneExport*>(exporter->Create(FALSE));
+    bool peakReset = ResetPeakMemory();
+    long before = StatusKb("VmRSS:");
+    double cpuStart = SelfCpuSeconds();
+    auto start = std::chrono::steady_clock::now();
+    run.ok = exp->DoExport(path.c_str(), scene.GetExpInterface(), maxhost::Core(),
+                           suppressPrompts, 0) == 1;
+    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    run.cpuSeconds = SelfCpuSeconds() - cpuStart;
+    // Without a reset the peak of the scene's construction would hide the export's own.
+    run.peakMb = peakReset ? (StatusKb("VmHWM:") - before) / 1024.0 : -1.0;
+    delete exp;
+    return run;
+}
+
+// Runs OgreXMLConverter alone, as the adapter does, and takes its peak from wait4.
+inline Run TimedConverter(const std::string& xml, const std::string& output)
+{
+    Run run;
+    std::vector<std::string> args = {"OgreXMLConverter", "-q", "-log", "/dev/null", xml, output};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return run;
+    int status = 0;
+    struct rusage usage = {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    run.cpuSeconds = CpuSeconds(usage);
+    run.peakMb = usage.ru_maxrss / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(output);
+    return run;
+}
+
+inline const char* Verdict(bool met)
+{
+    return met ? "met" : "NOT met";
+}
+
+// The converter's run, then the export's time and peak memory as ratios of the converter's,
+// each against its target.
+inline void PrintAgainstConverter(const Run& exported, const Run& converted, double timeTarget,
+                                  double memoryTarget)
+{
+    printf("OgreXMLConverter on its XML file: %7.3f s (CPU %7.3f s), peak memory        %6.1f MB\n",
+           converted.seconds, converted.cpuSeconds, converted.peakMb);
+    double timeRatio = exported.seconds / converted.seconds;
+    printf("export / converter time:          %7.3f   (CPU %7.3f)   target <= %g: %s\n",
+           timeRatio, exported.cpuSeconds / converted.cpuSeconds, timeTarget,
+           Verdict(timeRatio <= timeTarget));
+    if (exported.peakMb < 0) {
+        printf("export / converter peak memory:   not measured (no /proc/self/clear_refs)\n");
+        return;
+    }
+    double memoryRatio = exported.peakMb / converted.peakMb;
+    printf("export / converter peak memory:   %7.3f                   target <= %g: %s\n",
+           memoryRatio, memoryTarget,
+           Verdict(memoryRatio <= memoryTarget));
+}
+
+}  // namespace bench

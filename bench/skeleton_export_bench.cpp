@@ -1,0 +1,191 @@
+// Times the skeleton export of skinned bone chains through the loaded Tolvane.dle against
+// OGRE's XML converter on the file it writes, and measures the share of the export that the
+// scene walks take, which the export repeats for every track and every key.
+#include "bench_measure.h"
+#include "bench_support.h"
+#include "maxhost/animation.h"
+#include "maxhost/modifiers.h"
+#include "maxhost/plugins.h"
+#include "maxhost/records.h"
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const int kChains = 6;
+const int kBonesPerChain = 10;  // 60 bones
+const int kFrames = 300;        // every frame holds a key of one bone: 300 key times
+const int kFurtherNodes = 200;
+const int kTicksPerFrame = 160;
+const int kRingVertices = 8;
+const int kExportRuns = 9;
+const int kConverterRuns = 5;
+const double kTimeTarget = 2.0;
+
+using bench::Run;
+
+// A scene that times its tree walks: what the host spends on them, with the exporter's filter.
+class TimedWalkScene : public maxhost::Scene {
+public:
+    int EnumTree(ITreeEnumProc* proc) override
+    {
+        auto start = std::chrono::steady_clock::now();
+        int result = Scene::EnumTree(proc);
+        walkSeconds += bench::Seconds(std::chrono::steady_clock::now() - start);
+        walks++;
+        return result;
+    }
+    double walkSeconds = 0;
+    int walks = 0;
+};
+
+// A tube along x with one ring of vertices per bone, each ring bound to its bone.
+Mesh TubeMesh(float x0, float length)
+{
+    Mesh mesh;
+    int rings = kBonesPerChain + 1;
+    mesh.setNumVerts(rings * kRingVertices);
+    for (int r = 0; r < rings; r++) {
+        for (int v = 0; v < kRingVertices; v++) {
+            float a = 6.2831853f * v / kRingVertices;
+            mesh.setVert(r * kRingVertices + v,
+                         Point3(x0 + length * r, std::cos(a), std::sin(a)));
+        }
+    }
+    mesh.setNumFaces(2 * kBonesPerChain * kRingVertices);
+    int f = 0;
+    for (int r = 0; r < kBonesPerChain; r++) {
+        for (int v = 0; v < kRingVertices; v++) {
+            int a = r * kRingVertices + v, b = r * kRingVertices + (v + 1) % kRingVertices;
+            int c = a + kRingVertices, d = b + kRingVertices;
+            mesh.faces[f++].setVerts(a, b, d);
+            mesh.faces[f++].setVerts(a, d, c);
+        }
+    }
+    return mesh;
+}
+
+maxhost::SceneTMControl* Controller(maxhost::SceneNode* node)
+{
+    return static_cast<maxhost::SceneTMControl*>(node->GetTMController());
+}
+
+// Bone b of all bones bends at the frames b, b + 60, ...; each chain's root also walks.
+void AddChain(maxhost::Scene& scene, int chain)
+{
+    const float length = 5.0f;
+    maxhost::SceneSkinModifier* skin = new maxhost::SceneSkinModifier;
+    maxhost::SceneNode* parent = NULL;
+    for (int k = 0; k < kBonesPerChain; k++) {
+        int b = chain * kBonesPerChain + k;
+        maxhost::SceneNode* bone =
+            scene.AddNode("chain" + std::to_string(chain) + " bone" + std::to_string(k), parent);
+        bone->SetLocalTM(TransMatrix(k == 0 ? Point3(0.0f, 20.0f * chain, 0.0f)
+                                            : Point3(length, 0.0f, 0.0f)));
+        for (int frame = b, turn = 0; frame < kFrames; frame += kChains * kBonesPerChain, turn++) {
+            Quat q = QFromAngAxis(0.1f * (turn % 2 ? 1 : -1), Point3(0.0f, 0.0f, 1.0f));
+            Controller(bone)->MakeRotationController()->keys.push_back(
+                maxhost::RotationKeyOf(frame * kTicksPerFrame, q));
+        }
+        if (k == 0) {
+            Controller(bone)->MakePositionController()->keys = {
+                {0, Point3(0.0f, 20.0f * chain, 0.0f)},
+                {(kFrames - 1) * kTicksPerFrame, Point3(50.0f, 20.0f * chain, 0.0f)}};
+        }
+        skin->bones.push_back(bone);
+        parent = bone;
+    }
+    maxhost::SceneNode* mesh = scene.AddNode("m_chain" + std::to_string(chain));
+    for (int r = 0; r <= kBonesPerChain; r++)
+        for (int v = 0; v < kRingVertices; v++)
+            skin->vertices.push_back({std::min(r, kBonesPerChain - 1)});
+    skin->node = mesh;
+    maxhost::SceneDerivedObject* derived = new maxhost::SceneDerivedObject(
+        maxhost::NewMeshObject(TubeMesh(0.0f, length), false));
+    derived->AddModifier(skin);
+    mesh->SetObject(derived);
+}
+
+void BuildScene(maxhost::Scene& scene)
+{
+    scene.ticksPerFrame = kTicksPerFrame;
+    scene.animationRange = Interval(0, (kFrames - 1) * kTicksPerFrame);
+    for (int c = 0; c < kChains; c++)
+        AddChain(scene, c);
+    // Nodes the filter passes over (no "m_" prefix), walked at every key all the same.
+    for (int i = 0; i < kFurtherNodes; i++) {
+        maxhost::SceneNode* prop = scene.AddNode("prop" + std::to_string(i));
+        prop->SetLocalTM(TransMatrix(Point3(float(i), -30.0f, 0.0f)));
+        prop->SetObject(maxhost::NewMeshObject(TubeMesh(0.0f, 1.0f), false));
+    }
+}
+
+int RunBench()
+{
+    std::string folder = bench::ScratchFolder("skeleton-export-bench");
+    if (folder.empty())
+        return 1;
+    std::string path = folder + "/bench.skeleton";
+
+    TimedWalkScene scene;
+    BuildScene(scene);
+    maxhost::SetCurrentScene(&scene);
+    maxhost::PluginLibrary library(std::string(BENCH_PLUGIN_DIR) + "/Tolvane.dle");
+    ClassDesc* exporter = library.ClassDescAt(0);
+    // The exporter's own converter start is set aside: the converter is timed alone below.
+    maxhost::SetProcessInterceptor([](const maxhost::ProcessRecord&) { return DWORD(0); });
+
+    printf("Skeleton export benchmark: %d bones in %d chains of Skin-deformed meshes, %d key\n"
+           "times, %d further nodes (times: best of %d exports and %d converter runs; peaks: the\n"
+           "largest)\n",
+           kChains * kBonesPerChain, kChains, kFrames, kFurtherNodes, kExportRuns, kConverterRuns);
+    // The walks of the fastest export, to set against its time.
+    double fastest = -1, walkSeconds = 0;
+    int walks = 0;
+    Run exported = bench::BestOf(kExportRuns, [&] {
+        maxhost::ClearRecords();  // the debugger output of the run before
+        scene.walkSeconds = 0;
+        scene.walks = 0;
+        Run run = bench::TimedExport(exporter, scene, path, TRUE);
+        if (fastest < 0 || run.seconds < fastest) {
+            fastest = run.seconds;
+            walkSeconds = scene.walkSeconds;
+            walks = scene.walks;
+        }
+        return run;
+    });
+    bool bonesWritten = maxhost::DebugOutput().size() ==
+                        size_t(kChains * kBonesPerChain * kFrames);
+    maxhost::ClearRecords();
+    Run converted = bench::BestOf(kConverterRuns, [&] {
+        return bench::TimedConverter(path + ".xml", folder + "/converted.skeleton");
+    });
+    long xmlBytes = long(std::filesystem::file_size(path + ".xml"));
+    maxhost::SetProcessInterceptor(nullptr);
+    maxhost::SetCurrentScene(nullptr);
+    std::filesystem::remove_all(folder);
+
+    if (!exported.ok || !bonesWritten) {
+        fprintf(stderr, "skeleton_export_bench: the export did not complete with every key\n");
+        return 1;
+    }
+    if (!converted.ok) {
+        fprintf(stderr, "skeleton_export_bench: OgreXMLConverter failed on the exported file\n");
+        return 1;
+    }
+    printf("export:                           %7.3f s (CPU %7.3f s), peak memory growth %6.1f MB\n"
+           "                                  XML file of %.1f MB\n",
+           exported.seconds, exported.cpuSeconds, exported.peakMb, xmlBytes / 1048576.0);
+    printf("scene walks with the filter:      %7.3f s in %d walks (%.1f us each), %.1f%% of the\n"
+           "                                  export\n",
+           walkSeconds, walks, 1e6 * walkSeconds / walks, 100.0 * walkSeconds / exported.seconds);
+    bench::PrintAgainstConverter(exported, converted, kTimeTarget, 1.0);
+    return 0;
+}
+
+}  // namespace
+
+int main()
+{
+    return bench::RunReportingErrors("skeleton_export_bench", RunBench);
+}
