@@ -2,8 +2,8 @@
 // bone's derived position and orientation: first in the bind pose ("bind"), then for each
 // animation ("animation NAME LENGTH") at each of its keyframe times ("time T"). A bone line is
 // "NAME\tpx py pz qw qx qy qz", bones in handle order.
-// Usage: ogre_skeleton_check SKELETON. Exit status: 0 read without error, 1 errors,
-// 2 unreadable.
+// Usage: ogre_skeleton_check SKELETON. Exit status: 0 read without error, 1 errors (also an
+// unreadable file), 2 bad arguments.
 #include "ogre_headless/ogre_headless.h"
 #include <cstdio>
 #include <set>
@@ -47,17 +47,23 @@ void PrintAnimation(Ogre::Skeleton& skeleton, Ogre::Animation& animation)
 
 int main(int argc, char** argv)
 {
-    std::string data;
-    if (!ogrecheck::ReadFileArgument(argc, argv, "ogre_skeleton_check SKELETON", data))
+    if (argc != 2) {
+        fprintf(stderr, "usage: ogre_skeleton_check SKELETON\n");
         return 2;
+    }
+    std::string path = argv[1];
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
 
     ogrecheck::HeadlessOgre ogre("ogre_skeleton_check");
-    Ogre::SkeletonPtr skeleton =
-        Ogre::SkeletonManager::getSingleton().create("checked", Ogre::RGN_DEFAULT, true);
-    Ogre::DataStreamPtr stream(
-        new Ogre::MemoryDataStream(argv[1], &data[0], data.size(), false, true));
+    Ogre::SkeletonPtr skeleton;
     try {
-        Ogre::SkeletonSerializer().importSkeleton(stream, skeleton.get());
+        // Loaded by name from its folder, as an application loads it: the manager reads it
+        // and frees it again when OGRE shuts down.
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(folder, "FileSystem");
+        skeleton = Ogre::static_pointer_cast<Ogre::Skeleton>(
+            Ogre::SkeletonManager::getSingleton().load(file, Ogre::RGN_DEFAULT));
     } catch (const Ogre::Exception& e) {
         ogre.AddError(e.getFullDescription());
         return 1;
