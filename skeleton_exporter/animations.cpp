@@ -80,14 +80,20 @@ Keyframe SampleKeyframe(const TrackBone& bone, TimeValue t, TimeValue start)
     return key;
 }
 
-void WriteKeyframe(SkeletonExport& state, const Keyframe& key)
+// The six lines of a keyframe, each built in full, appended to text.
+void AppendKeyframe(std::string& text, const Keyframe& key)
 {
-    WriteLine(state, "\t\t\t\t\t\t<keyframe time=\"" + FloatToString(key.time) + "\">\n");
-    WriteLine(state, PointLine("\t\t\t\t\t\t<translate", key.translation));
-    WriteLine(state, "\t\t\t\t\t\t<rotate angle=\"" + FloatToString(-key.rotation.angle) + "\">\n");
-    WriteLine(state, PointLine("\t\t\t\t\t\t\t<axis", key.rotation.axis));
-    WriteLine(state, "\t\t\t\t\t\t</rotate>\n");
-    WriteLine(state, "\t\t\t\t\t\t</keyframe>\n");
+    text += "\t\t\t\t\t\t<keyframe time=\"";
+    AppendFloat(text, key.time);
+    text += "\">\n";
+    const Point3& T = key.translation;
+    AppendXYZ(text, "\t\t\t\t\t\t<translate", T.x, T.y, T.z);
+    text += "\t\t\t\t\t\t<rotate angle=\"";
+    AppendFloat(text, -key.rotation.angle);
+    text += "\">\n";
+    const Point3& axis = key.rotation.axis;
+    AppendXYZ(text, "\t\t\t\t\t\t\t<axis", axis.x, axis.y, axis.z);
+    text += "\t\t\t\t\t\t</rotate>\n\t\t\t\t\t\t</keyframe>\n";
 }
 
 void WriteTrack(SkeletonExport& state, int b, const KeyTimes& keyTimes, TimeValue start,
@@ -97,11 +103,14 @@ void WriteTrack(SkeletonExport& state, int b, const KeyTimes& keyTimes, TimeValu
                          "\">\n");
     WriteLine(state, "\t\t\t\t\t<keyframes>\n");
     TrackBone bone = ReferencePose(state, b);
+    std::string keyframe;  // one buffer for the lines of every keyframe of the track
     for (TimeValue t : keyTimes.Times()) {
-        std::unique_ptr<MySceneEnumProc> walk = WalkSceneAt(state, t);
+        MySceneEnumProc walk(state.walker.scene, t, state.walker.ip);
         ShowSkeletonProgress(state.progress, "Writing Bones in Frame %d of %d\n",
                              int(float(t) / step), g_totalFrames);
-        WriteKeyframe(state, SampleKeyframe(bone, t, start));
+        keyframe.clear();
+        AppendKeyframe(keyframe, SampleKeyframe(bone, t, start));
+        WriteLine(state, keyframe);
     }
     WriteLine(state, "\t\t\t\t\t</keyframes>\n");
     WriteLine(state, "\t\t\t\t</track>\n");
