@@ -6,22 +6,11 @@
 #include "skeleton_export.h"
 #include <cstring>
 
-int Bones::Find(INode* node) const
-{
-    auto found = indices.find(node);
-    return found == indices.end() ? -1 : found->second;
-}
-
 int Bones::Add(INode* node)
 {
     if (std::strstr(node->GetName(), "Nub") != NULL)
         return -1;
-    int index = Find(node);
-    if (index != -1)
-        return index;
-    nodes.push_back(node);
-    indices[node] = Count() - 1;
-    return Count() - 1;
+    return IndexedList::Add(node);
 }
 
 bool IsBelowSceneRoot(INode* node)

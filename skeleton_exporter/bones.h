@@ -2,24 +2,15 @@
 // ancestor of the first of them, and the tag nodes.
 #pragma once
 #include "max.h"
-#include <unordered_map>
-#include <vector>
+#include "indexed_list.h"
 
 // The bone nodes in the order of discovery; a bone's position is its bone index. No node is
 // in it twice and none whose name contains "Nub".
-class Bones {
+class Bones : public IndexedList<INode*> {
 public:
-    int Count() const { return int(nodes.size()); }
-    INode* operator[](int i) const { return nodes[size_t(i)]; }
-    const std::vector<INode*>& Nodes() const { return nodes; }
-    // The index of node, or -1.
-    int Find(INode* node) const;
+    const std::vector<INode*>& Nodes() const { return items; }
     // node's index, appending it when it is new; -1 (and no change) for a "Nub" name.
     int Add(INode* node);
-
-private:
-    std::vector<INode*> nodes;
-    std::unordered_map<INode*, int> indices;  // keeps FindBone cheap for large meshes
 };
 
 int FindBone(INode* node, const Bones& bones);

@@ -3,27 +3,11 @@
 #include "bipexp.h"
 #include <algorithm>
 
-int KeyTimes::Find(TimeValue t) const
-{
-    auto found = indices.find(t);
-    return found == indices.end() ? -1 : found->second;
-}
-
-int KeyTimes::Add(TimeValue t)
-{
-    int index = Find(t);
-    if (index != -1)
-        return index;
-    times.push_back(t);
-    indices[t] = Count() - 1;
-    return Count() - 1;
-}
-
 void KeyTimes::Sort()
 {
-    std::sort(times.begin(), times.end());
+    std::sort(items.begin(), items.end());
     for (int i = 0; i < Count(); i++)
-        indices[times[size_t(i)]] = i;
+        indices[items[size_t(i)]] = i;
 }
 
 int FindKeyTime(TimeValue t, const KeyTimes& keyTimes)

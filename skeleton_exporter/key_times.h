@@ -3,22 +3,13 @@
 #pragma once
 #include "max.h"
 #include "bones.h"
-#include <unordered_map>
-#include <vector>
+#include "indexed_list.h"
 
 // Each time once, in the order added until Sort.
-class KeyTimes {
+class KeyTimes : public IndexedList<TimeValue> {
 public:
-    int Count() const { return int(times.size()); }
-    TimeValue operator[](int i) const { return times[size_t(i)]; }
-    const std::vector<TimeValue>& Times() const { return times; }
-    int Find(TimeValue t) const;  // the index of t, or -1
-    int Add(TimeValue t);         // the index of t, appending it when it is new
-    void Sort();                  // ascending; the indices change
-
-private:
-    std::vector<TimeValue> times;
-    std::unordered_map<TimeValue, int> indices;  // keeps long animations free of list searches
+    const std::vector<TimeValue>& Times() const { return items; }
+    void Sort();  // ascending; the indices change
 };
 
 int FindKeyTime(TimeValue t, const KeyTimes& keyTimes);
