@@ -84,13 +84,13 @@ void AddChain(maxhost::Scene& scene, int chain)
                                             : Point3(length, 0.0f, 0.0f)));
         for (int frame = b, turn = 0; frame < kFrames; frame += kChains * kBonesPerChain, turn++) {
             Quat q = QFromAngAxis(0.1f * (turn % 2 ? 1 : -1), Point3(0.0f, 0.0f, 1.0f));
-            Controller(bone)->MakeRotationController()->keys.push_back(
+            Controller(bone)->MakeRotationController()->AddKey(
                 maxhost::RotationKeyOf(frame * kTicksPerFrame, q));
         }
         if (k == 0) {
-            Controller(bone)->MakePositionController()->keys = {
+            Controller(bone)->MakePositionController()->SetKeys({
                 {0, Point3(0.0f, 20.0f * chain, 0.0f)},
-                {(kFrames - 1) * kTicksPerFrame, Point3(50.0f, 20.0f * chain, 0.0f)}};
+                {(kFrames - 1) * kTicksPerFrame, Point3(50.0f, 20.0f * chain, 0.0f)}});
         }
         skin->bones.push_back(bone);
         parent = bone;
@@ -144,6 +144,8 @@ int RunBench()
     int walks = 0;
     Run exported = bench::BestOf(kExportRuns, [&] {
         maxhost::ClearRecords();  // the debugger output of the run before
+        // Every run finds the node transforms anew, as the first export after a change does.
+        maxhost::TransformsChanged();
         scene.walkSeconds = 0;
         scene.walks = 0;
         Run run = bench::TimedExport(exporter, scene, path, TRUE);

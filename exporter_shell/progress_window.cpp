@@ -8,14 +8,13 @@ namespace {
 const int IDD_PROGRESS = 102;
 const int IDC_PROGRESS_TEXT = 1016;
 const int PROGRESS_LINE_SIZE = 256;
+}  // namespace
 
 void SetProgressText(HWND progress, const char* line)
 {
     if (progress)
         SendDlgItemMessage(progress, IDC_PROGRESS_TEXT, WM_SETTEXT, 0, (LPARAM)line);
 }
-
-}  // namespace
 
 HWND OpenProgressWindow()
 {

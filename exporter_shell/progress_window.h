@@ -8,6 +8,8 @@ HWND OpenProgressWindow();
 // With a NULL window the line goes nowhere.
 void ShowProgressLine(HWND progress, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+// Shows a line that is already formatted.
+void SetProgressText(HWND progress, const char* line);
 void CloseProgressWindow(HWND progress);
 
 // A line of a name and a percentage that goes out at every step of a long loop: formatted

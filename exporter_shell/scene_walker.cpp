@@ -9,12 +9,6 @@ MySceneEnumProc::MySceneEnumProc(IScene* theScene, TimeValue t, Interface* i)
 
 MySceneEnumProc::~MySceneEnumProc()
 {
-    NodeRecord* record = head;
-    while (record) {
-        NodeRecord* next = record->next;
-        delete record;
-        record = next;
-    }
     head = tail = NULL;
     count = 0;
     records.clear();
@@ -22,21 +16,21 @@ MySceneEnumProc::~MySceneEnumProc()
 
 void MySceneEnumProc::AddNode(INode* node, Object* obj)
 {
-    NodeRecord* record = new NodeRecord{node, obj, NULL};
+    records.push_back(NodeRecord{node, obj, NULL});
+    NodeRecord* record = &records.back();
     if (tail)
         tail->next = record;
     tail = record;
     if (!head)
         head = record;
     count++;
-    records.push_back(record);
 }
 
 NodeRecord* MySceneEnumProc::NodeRecordAt(int i)
 {
     if (i < 0 || i >= count)
         return NULL;
-    return records[size_t(i)];
+    return &records[size_t(i)];
 }
 
 int MySceneEnumProc::Count()

@@ -1,7 +1,7 @@
 // The scene walker: collects, in walk order, the nodes that the exporter's filter accepts.
 #pragma once
 #include "max.h"
-#include <vector>
+#include <deque>
 
 struct NodeRecord {
     INode* node;
@@ -29,5 +29,7 @@ public:
     IScene* scene;
     int count;
     TimeValue time;
-    std::vector<NodeRecord*> records;  // the list's records by position, for NodeRecordAt
+    // The list's records in list order: a deque keeps each in place as the list grows and
+    // answers NodeRecordAt by position.
+    std::deque<NodeRecord> records;
 };

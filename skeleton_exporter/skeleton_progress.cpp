@@ -15,6 +15,6 @@ void ShowSkeletonProgress(HWND progress, const char* format, ...)
     va_start(args, format);
     vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    ShowProgressLine(progress, "%s", line);
+    SetProgressText(progress, line);
     OutputDebugString(line);
 }

@@ -140,12 +140,12 @@ TEST(SceneAnimation, BuiltControllersFollowTheNodesRestTransform)
     maxhost::SceneNode* node = scene.AddNode("n");
     auto* control = new maxhost::SceneTMControl(BIPSLAVE_CONTROL_CLASS_ID);
     node->SetTMController(control);
-    control->MakeRotationController()->keys.push_back(
+    control->MakeRotationController()->AddKey(
         maxhost::RotationKeyOf(0, Quat(RotateZMatrix(Radians(90)))));
     node->SetLocalTM(TransMatrix(Point3(4, 5, 6)));
     ExpectNear(RotateZMatrix(Radians(90)) * TransMatrix(Point3(4, 5, 6)), node->GetNodeTM(0));
     // The file's form of the key: the axis about which points turn counter-clockwise.
-    const maxhost::RotationKey& key = control->RotationTrack()->keys[0];
+    const maxhost::RotationKey& key = control->RotationTrack()->Keys()[0];
     EXPECT_NEAR(90.0f, key.degrees, 1e-4f);
     EXPECT_NEAR(1.0f, key.axis.z, 1e-6f);
     std::string saved = SaveSceneText(scene);

@@ -29,6 +29,11 @@ struct RotationKey {
 // The scene file's form of a rotation given as a quaternion.
 RotationKey RotationKeyOf(TimeValue time, const Quat& value);
 
+// Node transforms are kept by time once found (SceneNodeImpl::GetNodeTM): every change of a
+// node's transform, a controller or its keys makes them all stale.
+void TransformsChanged();
+unsigned long TransformRevision();
+
 // Keys in ascending time order, each time once.
 template <class Key>
 class SceneKeyControl : public Control {
@@ -42,6 +47,20 @@ public:
     // The value at t; rest when there are no keys.
     Value ValueAt(TimeValue t) const;
 
+    const std::vector<Key>& Keys() const { return keys; }
+    void SetKeys(std::vector<Key> list)
+    {
+        keys = std::move(list);
+        TransformsChanged();
+    }
+    void AddKey(const Key& key)
+    {
+        keys.push_back(key);
+        TransformsChanged();
+    }
+
+private:
+    friend class SceneTMControl;  // keeps rest current
     std::vector<Key> keys;
     Value rest{};
 };

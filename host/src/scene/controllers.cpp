@@ -43,7 +43,19 @@ ULONG ClassOf(const PositionKey&) { return LININTERP_POSITION_CLASS_ID; }
 ULONG ClassOf(const RotationKey&) { return LININTERP_ROTATION_CLASS_ID; }
 ULONG ClassOf(const ScaleKey&) { return LININTERP_SCALE_CLASS_ID; }
 
+unsigned long transformRevision = 1;
+
 }  // namespace
+
+void TransformsChanged()
+{
+    transformRevision++;
+}
+
+unsigned long TransformRevision()
+{
+    return transformRevision;
+}
 
 // The file's axis turns points counter-clockwise; the host's angle-axis reads the same
 // rotation about the opposite axis.
@@ -152,6 +164,7 @@ ScenePositionControl* SceneTMControl::MakePositionController()
     if (!position) {
         position.reset(new ScenePositionControl);
         position->rest = restPosition;
+        TransformsChanged();
     }
     return position.get();
 }
@@ -161,6 +174,7 @@ SceneRotationControl* SceneTMControl::MakeRotationController()
     if (!rotation) {
         rotation.reset(new SceneRotationControl);
         rotation->rest = restRotation;
+        TransformsChanged();
     }
     return rotation.get();
 }
@@ -170,6 +184,7 @@ SceneScaleControl* SceneTMControl::MakeScaleController()
     if (!scale) {
         scale.reset(new SceneScaleControl);
         scale->rest = restScale;
+        TransformsChanged();
     }
     return scale.get();
 }
@@ -188,6 +203,7 @@ bool SceneTMControl::HasKeys() const
 // A mirroring rest transform keeps its mirror in the scale.
 void SceneTMControl::SetRest(const Matrix3& local)
 {
+    TransformsChanged();
     rest = local;
     AffineParts parts;
     decomp_affine(local, &parts);

@@ -39,13 +39,13 @@ void SceneReader::ReadAnimation(SceneNode* node, const Json& j, const std::strin
     SceneTMControl* control = new SceneTMControl(kind->cls);
     node->SetTMController(control);
     if (j.contains("position"))
-        ReadPointKeys(control->MakePositionController()->keys, j["position"],
+        ReadPointKeys(*control->MakePositionController(), j["position"],
                       ChildPath(at, "position"));
     if (j.contains("rotation"))
         ReadRotationKeys(*control->MakeRotationController(), j["rotation"],
                          ChildPath(at, "rotation"));
     if (j.contains("scale"))
-        ReadPointKeys(control->MakeScaleController()->keys, j["scale"], ChildPath(at, "scale"));
+        ReadPointKeys(*control->MakeScaleController(), j["scale"], ChildPath(at, "scale"));
     if (j.contains("subAnims")) {
         if (control->IsPRS())
             Fail(ChildPath(at, "subAnims"), "only the Biped controllers have sub-animations");
@@ -72,25 +72,29 @@ void SceneReader::ReadKeys(std::vector<Key>& keys, const Json& list, const std::
 }
 
 template <class Key>
-void SceneReader::ReadPointKeys(std::vector<Key>& keys, const Json& list,
+void SceneReader::ReadPointKeys(SceneKeyControl<Key>& track, const Json& list,
                                 const std::string& at) const
 {
+    std::vector<Key> keys;
     ReadKeys(keys, list, at, "value", [this](TimeValue t, const Json& j, const std::string& valueAt) {
         return Key{t, Vector3(j, valueAt)};
     });
+    track.SetKeys(std::move(keys));
 }
 
 // The key keeps the file's axis and angle as well as the rotation they give.
 void SceneReader::ReadRotationKeys(SceneKeyControl<RotationKey>& track, const Json& list,
                                    const std::string& at) const
 {
-    ReadKeys(track.keys, list, at, "axisAngle",
+    std::vector<RotationKey> keys;
+    ReadKeys(keys, list, at, "axisAngle",
              [this](TimeValue t, const Json& aa, const std::string& angleAt) {
                  Quat value(AxisAngleMatrix(aa, angleAt));
                  Point3 axis(Number(aa[0], ItemPath(angleAt, 0)), Number(aa[1], ItemPath(angleAt, 1)),
                              Number(aa[2], ItemPath(angleAt, 2)));
                  return RotationKey{t, value, axis, Number(aa[3], ItemPath(angleAt, 3))};
              });
+    track.SetKeys(std::move(keys));
 }
 
 void SceneReader::ReadSubAnims(SceneTMControl& control, const Json& list,

@@ -35,20 +35,54 @@ const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue, BOOL)
 }
 
 // A × B applies A first: the local transform, then the parent's. Multiplied from the root
-// down, as local * (the parent's node transform), without recursion for deep hierarchies;
-// the chain's buffer is kept between calls, since exporters ask once per node and key.
+// down, as local * (the parent's node transform), without recursion for deep hierarchies,
+// from the nearest ancestor whose transform at t is known; each one found is kept. The
+// chain's buffer is kept between calls, since exporters ask once per node and key.
 Matrix3 SceneNodeImpl::GetNodeTM(TimeValue t, Interval* valid)
 {
     if (valid)
         *valid = FOREVER;
     thread_local std::vector<const SceneNodeImpl*> chain;
     chain.clear();
-    for (const SceneNodeImpl* node = this; node; node = node->parent)
-        chain.push_back(node);
-    Matrix3 tm = chain.back()->localTM;
-    for (size_t i = chain.size() - 1; i-- > 0;)
+    Matrix3 tm;
+    const SceneNodeImpl* known = this;
+    for (; known; known = known->parent) {
+        if (const Matrix3* found = known->KnownWorldTM(t)) {
+            tm = *found;
+            break;
+        }
+        chain.push_back(known);
+    }
+    size_t i = chain.size();
+    if (!known) {  // the scene root's transform is its own
+        tm = chain[--i]->localTM;
+        chain[i]->RememberWorldTM(t, tm);
+    }
+    while (i-- > 0) {
         tm = chain[i]->LocalTMAt(t) * tm;
+        chain[i]->RememberWorldTM(t, tm);
+    }
     return tm;
+}
+
+const Matrix3* SceneNodeImpl::KnownWorldTM(TimeValue t) const
+{
+    if (worldRevision != TransformRevision()) {
+        worldAt.clear();
+        worldRevision = TransformRevision();
+        return NULL;
+    }
+    auto found = worldAt.find(t);
+    return found == worldAt.end() ? NULL : &found->second;
+}
+
+// A node asked at very many times keeps only the latest few thousand.
+void SceneNodeImpl::RememberWorldTM(TimeValue t, const Matrix3& tm) const
+{
+    const size_t kMaxTimes = 4096;
+    if (worldAt.size() >= kMaxTimes)
+        worldAt.clear();
+    worldAt[t] = tm;
 }
 
 Matrix3 SceneNodeImpl::LocalTMAt(TimeValue t) const
@@ -58,6 +92,7 @@ Matrix3 SceneNodeImpl::LocalTMAt(TimeValue t) const
 
 void SceneNodeImpl::SetLocalTM(const Matrix3& tm)
 {
+    TransformsChanged();
     localTM = tm;
     if (tmControl)
         tmControl->SetRest(tm);
@@ -65,6 +100,7 @@ void SceneNodeImpl::SetLocalTM(const Matrix3& tm)
 
 void SceneNodeImpl::SetTMController(SceneTMControl* control)
 {
+    TransformsChanged();
     if (tmControl && tmControl != control)
         tmControl->DeleteThis();
     tmControl = control;

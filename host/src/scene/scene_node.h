@@ -1,5 +1,6 @@
 // The stand-in's scene node.
 #pragma once
+#include <unordered_map>
 #include "maxhost/scene.h"
 #include "maxhost/animation.h"
 
@@ -42,6 +43,9 @@ public:
 private:
     // The local transform at t: from the controller's keys, or the rest transform.
     Matrix3 LocalTMAt(TimeValue t) const;
+    // The world transform at t as found before, or NULL.
+    const Matrix3* KnownWorldTM(TimeValue t) const;
+    void RememberWorldTM(TimeValue t, const Matrix3& tm) const;
 
     // What every tree walk reads comes first, so that a walk touches one cache line per node:
     // the exporters walk the whole scene at every key of every track.
@@ -57,6 +61,10 @@ private:
     Mtl* mtl = NULL;
     Matrix3 localTM;
     Matrix3 objectOffset;
+    // World transforms found by time, while TransformRevision() is worldRevision: the
+    // skeleton exporter asks for a bone and its parent at every key of every track.
+    mutable std::unordered_map<TimeValue, Matrix3> worldAt;
+    mutable unsigned long worldRevision = 0;
 };
 
 }  // namespace maxhost

@@ -93,7 +93,7 @@ private:
     void ReadKeys(std::vector<Key>& keys, const Json& list, const std::string& at,
                   const char* valueKey, MakeKey key) const;
     template <class Key>
-    void ReadPointKeys(std::vector<Key>& keys, const Json& list, const std::string& at) const;
+    void ReadPointKeys(SceneKeyControl<Key>& track, const Json& list, const std::string& at) const;
     void ReadRotationKeys(SceneKeyControl<RotationKey>& track, const Json& list,
                           const std::string& at) const;
     void ReadSubAnims(SceneTMControl& control, const Json& list, const std::string& at) const;

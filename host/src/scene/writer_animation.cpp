@@ -91,12 +91,12 @@ Json AnimationJson(Control* control)
     if (!own->IsPRS())
         j["controller"] = ControllerNameOf(own->ClassID());
     bool all = !own->IsPRS();
-    if (own->PositionTrack() && (all || !own->PositionTrack()->keys.empty()))
-        j["position"] = PointKeysJson(own->PositionTrack()->keys);
-    if (own->RotationTrack() && (all || !own->RotationTrack()->keys.empty()))
-        j["rotation"] = RotationKeysJson(own->RotationTrack()->keys);
-    if (own->ScaleTrack() && (all || !own->ScaleTrack()->keys.empty()))
-        j["scale"] = PointKeysJson(own->ScaleTrack()->keys);
+    if (own->PositionTrack() && (all || !own->PositionTrack()->Keys().empty()))
+        j["position"] = PointKeysJson(own->PositionTrack()->Keys());
+    if (own->RotationTrack() && (all || !own->RotationTrack()->Keys().empty()))
+        j["rotation"] = RotationKeysJson(own->RotationTrack()->Keys());
+    if (own->ScaleTrack() && (all || !own->ScaleTrack()->Keys().empty()))
+        j["scale"] = PointKeysJson(own->ScaleTrack()->Keys());
     if (!own->SubAnims().empty())
         j["subAnims"] = SubAnimsJson(*own);
     return j;
