@@ -5,6 +5,7 @@
 #include "maxhost/scene.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -153,6 +154,44 @@ TEST(SceneAnimation, BuiltControllersFollowTheNodesRestTransform)
     node->SetTMController(NULL);
     EXPECT_EQ(nullptr, node->GetTMController());
     EXPECT_EQ(TransMatrix(Point3(4, 5, 6)), node->GetNodeTM(0));
+}
+
+// Node transforms are kept once found: every change to a parent's transform, controller or
+// keys must show in its child's transform at a time asked before.
+TEST(SceneAnimation, ChildTransformsFollowEveryChangeOfTheParent)
+{
+    Scene scene;
+    maxhost::SceneNode* parent = scene.AddNode("p");
+    maxhost::SceneNode* child = scene.AddNode("c", parent);
+    child->SetLocalTM(TransMatrix(Point3(1, 0, 0)));
+    auto* control = static_cast<maxhost::SceneTMControl*>(parent->GetTMController());
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Matrix3 parentAt10;
+    } changes[] = {
+        {"rest transform", [&] { parent->SetLocalTM(TransMatrix(Point3(0, 2, 0))); },
+         TransMatrix(Point3(0, 2, 0))},
+        {"keys set",
+         [&] { control->MakePositionController()->SetKeys({{0, Point3(0, 0, 0)}, {20, Point3(0, 0, 8)}}); },
+         TransMatrix(Point3(0, 0, 4))},
+        {"key added", [&] { control->PositionTrack()->AddKey({40, Point3(0, 0, 0)}); },
+         TransMatrix(Point3(0, 0, 4))},
+        {"rotation key", [&] {
+             control->MakeRotationController()->AddKey(
+                 maxhost::RotationKeyOf(0, Quat(RotateZMatrix(Radians(90)))));
+         },
+         RotateZMatrix(Radians(90)) * TransMatrix(Point3(0, 0, 4))},
+        {"controller removed", [&] { parent->SetTMController(NULL); },
+         TransMatrix(Point3(0, 2, 0))},
+    };
+    child->GetNodeTM(10);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        ExpectNear(change.parentAt10, parent->GetNodeTM(10));
+        ExpectNear(TransMatrix(Point3(1, 0, 0)) * change.parentAt10, child->GetNodeTM(10));
+    }
 }
 
 TEST(SceneAnimation, ChildrenFollowTheirAnimatedParents)
