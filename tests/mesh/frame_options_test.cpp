@@ -1,5 +1,6 @@
 // The mesh options dialog: what it shows, what it stores, how it ends.
 #include "frame_fixture.h"
+#include "options_dialog.h"
 #include "mesh_options.h"
 #include "vantor.h"
 #include "maxhost/core_interface.h"
@@ -20,9 +21,9 @@ const int EXPORT_NORMALS = 1028;
 const int PRESERVE_ORDER = 1029;
 const int MERGE_VERTICES = 1030;
 
-UiAction Set(int id, const std::string& text) { return {UiAction::Set, id, text}; }
-UiAction Click(int id) { return {UiAction::Click, id, ""}; }
-UiAction Key(UiAction::Kind kind) { return {kind, 0, ""}; }
+using optionsdialog::Click;
+using optionsdialog::Key;
+using optionsdialog::Set;
 
 struct DialogState {
     std::string scale;
@@ -66,17 +67,7 @@ protected:
     // Runs dialog 101 with these actions; the state it showed after WM_INITDIALOG goes to shown.
     INT_PTR RunDialog(const std::vector<UiAction>& actions, DialogState* shown = nullptr)
     {
-        maxhost::SetDialogObserver([shown](HWND dialog, int) {
-            if (shown)
-                *shown = ReadState(dialog);
-        });
-        maxhost::SetUiScript(actions);
-        INT_PTR result =
-            DialogBoxParam(g_hInstance, MAKEINTRESOURCE(101), NULL, MeshOptionsDlgProc, 0);
-        maxhost::SetDialogObserver(nullptr);
-        EXPECT_TRUE(maxhost::PendingUiActions().empty());
-        EXPECT_TRUE(maxhost::OpenWindows().empty());
-        return result;
+        return optionsdialog::Run(MeshOptionsDlgProc, actions, ReadState, shown);
     }
 
     DialogState ShownState()

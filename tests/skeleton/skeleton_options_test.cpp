@@ -1,5 +1,6 @@
 // The skeleton options dialog: what it shows, what "Export Now" stores and parses, how it ends.
 #include "skeleton_fixture.h"
+#include "options_dialog.h"
 #include "maxhost/plugins.h"
 #include <filesystem>
 
@@ -20,9 +21,9 @@ const int HELPERS_AS_TAGS = 1021;
 const int CANCEL = 1027;
 const int ANIMATION_NAME = 1497;
 
-UiAction Set(int id, const std::string& text) { return {UiAction::Set, id, text}; }
-UiAction Click(int id) { return {UiAction::Click, id, ""}; }
-UiAction Key(UiAction::Kind kind) { return {kind, 0, ""}; }
+using optionsdialog::Click;
+using optionsdialog::Key;
+using optionsdialog::Set;
 
 struct DialogState {
     std::string caption, animationName, frameRanges, prefixes, tags, scale;
@@ -53,17 +54,7 @@ protected:
     // Runs dialog 101 with these actions; the state it showed after WM_INITDIALOG goes to shown.
     INT_PTR RunDialog(const std::vector<UiAction>& actions, DialogState* shown = nullptr)
     {
-        maxhost::SetDialogObserver([shown](HWND dialog, int) {
-            if (shown)
-                *shown = ReadState(dialog);
-        });
-        maxhost::SetUiScript(actions);
-        INT_PTR result =
-            DialogBoxParam(g_hInstance, MAKEINTRESOURCE(101), NULL, SkeletonOptionsDlgProc, 0);
-        maxhost::SetDialogObserver(nullptr);
-        EXPECT_TRUE(maxhost::PendingUiActions().empty());
-        EXPECT_TRUE(maxhost::OpenWindows().empty());
-        return result;
+        return optionsdialog::Run(SkeletonOptionsDlgProc, actions, ReadState, shown);
     }
 };
 
