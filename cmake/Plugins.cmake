@@ -24,3 +24,17 @@ function(maxhost_plugin_objects target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   target_link_libraries(${target} PUBLIC maxhost_headers)
 endfunction()
+
+# maxhost_add_exporter(<name> <objects-target>): an exporter library from the shared exporter
+# shell and the .cpp files of the calling folder, with <name>.rc, <name>.def and resource.h
+# there, and the converter's built-in location.
+function(maxhost_add_exporter name objects)
+  file(GLOB shell_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/exporter_shell/*.cpp)
+  file(GLOB own_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  maxhost_plugin_objects(${objects} ${shell_sources} ${own_sources})
+  target_include_directories(${objects} PUBLIC ${CMAKE_SOURCE_DIR}/exporter_shell ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${objects} PRIVATE OGRE_CONVERTER_LOCATION="${OGRE_CONVERTER_LOCATION}")
+  maxhost_add_plugin(${name} .dle ${objects} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.rc
+                     ${CMAKE_CURRENT_SOURCE_DIR}/${name}.def ${CMAKE_CURRENT_SOURCE_DIR}/resource.h)
+  add_dependencies(${name} ogre-xml-converter-adapter)
+endfunction()

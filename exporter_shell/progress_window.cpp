@@ -7,7 +7,6 @@
 namespace {
 const int IDD_PROGRESS = 102;
 const int IDC_PROGRESS_TEXT = 1016;
-const int PROGRESS_LINE_SIZE = 256;
 }  // namespace
 
 void SetProgressText(HWND progress, const char* line)
@@ -29,9 +28,14 @@ void ShowProgressLine(HWND progress, const char* format, ...)
     char line[PROGRESS_LINE_SIZE];
     va_list args;
     va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
+    FormatProgressLine(line, format, args);
     va_end(args);
     SetProgressText(progress, line);
+}
+
+void FormatProgressLine(char (&line)[PROGRESS_LINE_SIZE], const char* format, va_list args)
+{
+    vsnprintf(line, sizeof line, format, args);
 }
 
 PercentProgressLine::PercentProgressLine(HWND progress, const char* lineFormat,

@@ -1,9 +1,14 @@
 // The modeless "Exporting..." window (dialog 102) that both exporters show while they work.
 #pragma once
 #include "max.h"
+#include <cstdarg>
 
 // Creates the window from dialog 102 of this library; NULL when it cannot be created.
 HWND OpenProgressWindow();
+// Progress lines are cut to PROGRESS_LINE_SIZE - 1 characters.
+const int PROGRESS_LINE_SIZE = 256;
+void FormatProgressLine(char (&line)[PROGRESS_LINE_SIZE], const char* format, va_list args);
+
 // Formats a line printf-style, cut to 255 characters, and shows it in static 1016.
 // With a NULL window the line goes nowhere.
 void ShowProgressLine(HWND progress, const char* format, ...)
@@ -25,5 +30,5 @@ private:
     const char* format;
     const char* name;
     int formattedPercent;
-    char line[256];
+    char line[PROGRESS_LINE_SIZE];
 };

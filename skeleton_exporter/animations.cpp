@@ -12,13 +12,6 @@ namespace {
 // Times in the skeleton file are seconds at this rate, whatever the scene's frame rate.
 const float FRAMES_PER_SECOND = 30.0f;
 
-Matrix3 Identity()
-{
-    Matrix3 identity;
-    identity.IdentityMatrix();
-    return identity;
-}
-
 // What one track is sampled against: the bone, its parent bone, and the reference pose.
 struct TrackBone {
     INode* node;
@@ -35,7 +28,7 @@ void BonePoses(const TrackBone& bone, TimeValue t, Matrix3& C, Matrix3& P)
         bone.parent->EvalWorldState(t, TRUE);
     bone.node->EvalWorldState(t, TRUE);
     C = StripScale(bone.node->GetNodeTM(t));
-    P = bone.parent != NULL ? StripScale(bone.parent->GetNodeTM(t)) : Identity();
+    P = bone.parent != NULL ? StripScale(bone.parent->GetNodeTM(t)) : Matrix3();
 }
 
 // Every range's keys are relative to the bind pose, the one pose OGRE applies them to.
@@ -61,7 +54,7 @@ Keyframe SampleKeyframe(const TrackBone& bone, TimeValue t, TimeValue start)
 {
     Matrix3 C, P;
     BonePoses(bone, t, C, P);
-    Matrix3 D = Identity();
+    Matrix3 D;  // the identity
     Point3 T(0.0f, 0.0f, 0.0f);
     if (!(C == P)) {
         T = (C * Inverse(P)).GetRow(3);

@@ -115,6 +115,9 @@ public:
     Matrix3 LocalTM(TimeValue t) const;
 
 private:
+    template <class Track>
+    Track* MakeTrack(std::unique_ptr<Track>& track, const typename Track::Value& restValue);
+
     Class_ID classId;
     std::unique_ptr<ScenePositionControl> position;
     std::unique_ptr<SceneRotationControl> rotation;

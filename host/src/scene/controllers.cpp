@@ -159,34 +159,31 @@ void SceneTMControl::GetValue(TimeValue t, void* val, Interval& valid, GetSetMet
     *tm = method == CTRL_RELATIVE ? LocalTM(t) * *tm : LocalTM(t);
 }
 
-ScenePositionControl* SceneTMControl::MakePositionController()
+// A new sub-controller starts from the rest transform's part.
+template <class Track>
+Track* SceneTMControl::MakeTrack(std::unique_ptr<Track>& track, const typename Track::Value& restValue)
 {
-    if (!position) {
-        position.reset(new ScenePositionControl);
-        position->rest = restPosition;
+    if (!track) {
+        track.reset(new Track);
+        track->rest = restValue;
         TransformsChanged();
     }
-    return position.get();
+    return track.get();
+}
+
+ScenePositionControl* SceneTMControl::MakePositionController()
+{
+    return MakeTrack(position, restPosition);
 }
 
 SceneRotationControl* SceneTMControl::MakeRotationController()
 {
-    if (!rotation) {
-        rotation.reset(new SceneRotationControl);
-        rotation->rest = restRotation;
-        TransformsChanged();
-    }
-    return rotation.get();
+    return MakeTrack(rotation, restRotation);
 }
 
 SceneScaleControl* SceneTMControl::MakeScaleController()
 {
-    if (!scale) {
-        scale.reset(new SceneScaleControl);
-        scale->rest = restScale;
-        TransformsChanged();
-    }
-    return scale.get();
+    return MakeTrack(scale, restScale);
 }
 
 void SceneTMControl::AddSubAnim(SceneKeyList* subAnim)
