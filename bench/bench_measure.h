@@ -70,17 +70,64 @@ struct Run {
     bool ok = false;
 };
 
-// The shortest time of the runs (the machine's noise only adds) and the largest peak.
+// Takes next into best: the shorter times (the machine's noise only adds) and the larger peak.
+inline void KeepBest(Run& best, const Run& next)
+{
+    best.ok = best.ok && next.ok;
+    best.seconds = std::min(best.seconds, next.seconds);
+    best.cpuSeconds = std::min(best.cpuSeconds, next.cpuSeconds);
+    best.peakMb = std::max(best.peakMb, next.peakMb);
+}
+
+// The shortest time of the runs and the largest peak.
 inline Run BestOf(int runs, const std::function<Run()>& once)
 {
     Run best = once();
-    for (int i = 1; i < runs && best.ok; i++) {
-        Run next = once();
-        best.ok = next.ok;
-        best.seconds = std::min(best.seconds, next.seconds);
-        best.cpuSeconds = std::min(best.cpuSeconds, next.cpuSeconds);
-        best.peakMb = std::max(best.peakMb, next.peakMb);
+    for (int i = 1; i < runs && best.ok; i++)
+        KeepBest(best, once());
+    return best;
+}
+
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Two measurements taken in turn: the best of each, and the median over the rounds of the
+// ratio of the first to the second within a round.
+struct RunPair {
+    Run first;
+    Run second;
+    double timeRatio = 0;
+    double cpuRatio = 0;
+};
+
+// The measurements are taken in turn, round after round, and compared within each round: a
+// shared virtual machine's speed drifts over seconds, so the best of each alone can pair a
+// slow moment of one with a fast moment of the other.
+inline RunPair BestOfInTurn(int rounds, const std::function<Run()>& first,
+                            const std::function<Run()>& second)
+{
+    RunPair best;
+    std::vector<double> timeRatios, cpuRatios;
+    for (int i = 0; i < rounds; i++) {
+        Run a = first(), b = second();
+        if (i == 0) {
+            best.first = a;
+            best.second = b;
+        } else {
+            KeepBest(best.first, a);
+            KeepBest(best.second, b);
+        }
+        if (!best.first.ok || !best.second.ok)
+            break;
+        timeRatios.push_back(a.seconds / b.seconds);
+        cpuRatios.push_back(a.cpuSeconds / b.cpuSeconds);
     }
+    best.timeRatio = Median(timeRatios);
+    best.cpuRatio = Median(cpuRatios);
     return best;
 }
 
@@ -133,17 +180,18 @@ inline const char* Verdict(bool met)
     return met ? "met" : "NOT met";
 }
 
-// The converter's run, then the export's time and peak memory as ratios of the converter's,
-// each against its target.
-inline void PrintAgainstConverter(const Run& exported, const Run& converted, double timeTarget,
-                                  double memoryTarget)
+// The converter's run, then the export's time (the median ratio of the rounds) and peak
+// memory as ratios of the converter's, each against its target.
+inline void PrintAgainstConverter(const RunPair& measured, double timeTarget, double memoryTarget)
 {
+    const Run& exported = measured.first;
+    const Run& converted = measured.second;
     printf("OgreXMLConverter on its XML file: %7.3f s (CPU %7.3f s), peak memory        %6.1f MB\n",
            converted.seconds, converted.cpuSeconds, converted.peakMb);
-    double timeRatio = exported.seconds / converted.seconds;
-    printf("export / converter time:          %7.3f   (CPU %7.3f)   target <= %g: %s\n",
-           timeRatio, exported.cpuSeconds / converted.cpuSeconds, timeTarget,
-           Verdict(timeRatio <= timeTarget));
+    printf("export / converter time:          %7.3f   (CPU %7.3f)   target <= %g: %s\n"
+           "                                  (median of the rounds; of the best times %.3f)\n",
+           measured.timeRatio, measured.cpuRatio, timeTarget,
+           Verdict(measured.timeRatio <= timeTarget), exported.seconds / converted.seconds);
     if (exported.peakMb < 0) {
         printf("export / converter peak memory:   not measured (no /proc/self/clear_refs)\n");
         return;

@@ -25,8 +25,7 @@ const int kRows = 250;  // 2 * 400 * 250 = 200,000 triangles
 const int kPreserveOrderCheckbox = 1029;
 const int kMergeVerticesCheckbox = 1030;
 const int kExportNowButton = 1008;
-const int kExportRuns = 5;
-const int kConverterRuns = 3;
+const int kRounds = 5;  // of an export and a converter run in turn
 
 // A rippled grid: texture coordinates per vertex, the left half in smoothing group 1 and the
 // right half in group 2, material ids 0, 1, 2 by row.
@@ -111,16 +110,18 @@ int RunBench()
     maxhost::SetProcessInterceptor([](const maxhost::ProcessRecord&) { return DWORD(0); });
 
     printf("Mesh export benchmark: one node of %d triangles (%d vertices), three material ids\n"
-           "(times: best of %d exports and %d converter runs; peaks: the largest)\n",
-           2 * kColumns * kRows, 6 * kColumns * kRows, kExportRuns, kConverterRuns);
-    Run exported = BestOf(kExportRuns, [&] { return TimedExport(exporter, scene, path, TRUE); });
-    Run converted = BestOf(kConverterRuns, [&] {
-        return TimedConverter(path + ".xml", folder + "/converted.mesh");
-    });
+           "(times: best of %d rounds of an export and a converter run in turn; peaks: the\n"
+           "largest)\n",
+           2 * kColumns * kRows, 6 * kColumns * kRows, kRounds);
+    bench::RunPair measured = bench::BestOfInTurn(
+        kRounds, [&] { return TimedExport(exporter, scene, path, TRUE); },
+        [&] { return TimedConverter(path + ".xml", folder + "/converted.mesh"); });
+    const Run& exported = measured.first;
+    const Run& converted = measured.second;
     // The options dialog of the first of these runs sets the options, which the library keeps.
     ScriptPreserveAndMerge();
     bool prompt = true;
-    Run preserved = BestOf(kExportRuns, [&] {
+    Run preserved = BestOf(kRounds, [&] {
         Run run = TimedExport(exporter, scene, path, prompt ? FALSE : TRUE);
         prompt = false;
         return run;
@@ -146,7 +147,7 @@ int RunBench()
            exported.seconds, exported.cpuSeconds, exported.peakMb);
     printf("export, preserve order + merge:   %7.3f s (CPU %7.3f s)\n", preserved.seconds,
            preserved.cpuSeconds);
-    bench::PrintAgainstConverter(exported, converted, 0.25, 0.25);
+    bench::PrintAgainstConverter(measured, 0.25, 0.25);
     printf("preserve + merge / default time:  %7.3f   (CPU %7.3f)   target <= 2:    %s\n",
            modeRatio, preserved.cpuSeconds / exported.cpuSeconds, Verdict(modeRatio <= 2.0));
     return 0;

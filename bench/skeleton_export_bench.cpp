@@ -18,23 +18,26 @@ const int kFrames = 300;        // every frame holds a key of one bone: 300 key 
 const int kFurtherNodes = 200;
 const int kTicksPerFrame = 160;
 const int kRingVertices = 8;
-const int kExportRuns = 9;
-const int kConverterRuns = 5;
+const int kRounds = 9;  // of an export and a converter run in turn
 const double kTimeTarget = 2.0;
 
 using bench::Run;
 
-// A scene that times its tree walks: what the host spends on them, with the exporter's filter.
+// A scene that can time its tree walks: what the host spends on them, with the exporter's
+// filter. Off in the timed exports, since reading the clock twice a walk adds to the export.
 class TimedWalkScene : public maxhost::Scene {
 public:
     int EnumTree(ITreeEnumProc* proc) override
     {
+        if (!timing)
+            return Scene::EnumTree(proc);
         auto start = std::chrono::steady_clock::now();
         int result = Scene::EnumTree(proc);
         walkSeconds += bench::Seconds(std::chrono::steady_clock::now() - start);
         walks++;
         return result;
     }
+    bool timing = false;
     double walkSeconds = 0;
     int walks = 0;
 };
@@ -136,38 +139,32 @@ int RunBench()
     maxhost::SetProcessInterceptor([](const maxhost::ProcessRecord&) { return DWORD(0); });
 
     printf("Skeleton export benchmark: %d bones in %d chains of Skin-deformed meshes, %d key\n"
-           "times, %d further nodes (times: best of %d exports and %d converter runs; peaks: the\n"
-           "largest)\n",
-           kChains * kBonesPerChain, kChains, kFrames, kFurtherNodes, kExportRuns, kConverterRuns);
-    // The walks of the fastest export, to set against its time.
-    double fastest = -1, walkSeconds = 0;
-    int walks = 0;
-    Run exported = bench::BestOf(kExportRuns, [&] {
+           "times, %d further nodes (times: best of %d rounds of an export and a converter run in\n"
+           "turn; peaks: the largest)\n",
+           kChains * kBonesPerChain, kChains, kFrames, kFurtherNodes, kRounds);
+    auto exportOnce = [&] {
         maxhost::ClearRecords();  // the debugger output of the run before
         // Every run finds the node transforms anew, as the first export after a change does.
         maxhost::TransformsChanged();
-        scene.walkSeconds = 0;
-        scene.walks = 0;
-        Run run = bench::TimedExport(exporter, scene, path, TRUE);
-        if (fastest < 0 || run.seconds < fastest) {
-            fastest = run.seconds;
-            walkSeconds = scene.walkSeconds;
-            walks = scene.walks;
-        }
-        return run;
-    });
-    bool bonesWritten = maxhost::DebugOutput().size() ==
-                        size_t(kChains * kBonesPerChain * kFrames);
-    maxhost::ClearRecords();
-    Run converted = bench::BestOf(kConverterRuns, [&] {
+        return bench::TimedExport(exporter, scene, path, TRUE);
+    };
+    bench::RunPair measured = bench::BestOfInTurn(kRounds, exportOnce, [&] {
         return bench::TimedConverter(path + ".xml", folder + "/converted.skeleton");
     });
+    const Run& exported = measured.first;
+    const Run& converted = measured.second;
+    bool bonesWritten = maxhost::DebugOutput().size() ==
+                        size_t(kChains * kBonesPerChain * kFrames);
+    // One more export with its walks timed, for their share.
+    scene.timing = true;
+    Run timedWalks = exportOnce();
+    maxhost::ClearRecords();
     long xmlBytes = long(std::filesystem::file_size(path + ".xml"));
     maxhost::SetProcessInterceptor(nullptr);
     maxhost::SetCurrentScene(nullptr);
     std::filesystem::remove_all(folder);
 
-    if (!exported.ok || !bonesWritten) {
+    if (!exported.ok || !timedWalks.ok || !bonesWritten) {
         fprintf(stderr, "skeleton_export_bench: the export did not complete with every key\n");
         return 1;
     }
@@ -178,10 +175,11 @@ int RunBench()
     printf("export:                           %7.3f s (CPU %7.3f s), peak memory growth %6.1f MB\n"
            "                                  XML file of %.1f MB\n",
            exported.seconds, exported.cpuSeconds, exported.peakMb, xmlBytes / 1048576.0);
-    printf("scene walks with the filter:      %7.3f s in %d walks (%.1f us each), %.1f%% of the\n"
-           "                                  export\n",
-           walkSeconds, walks, 1e6 * walkSeconds / walks, 100.0 * walkSeconds / exported.seconds);
-    bench::PrintAgainstConverter(exported, converted, kTimeTarget, 1.0);
+    printf("scene walks with the filter:      %7.3f s in %d walks (%.1f us each), %.1f%% of an\n"
+           "                                  export that timed them\n",
+           scene.walkSeconds, scene.walks, 1e6 * scene.walkSeconds / scene.walks,
+           100.0 * scene.walkSeconds / timedWalks.seconds);
+    bench::PrintAgainstConverter(measured, kTimeTarget, 1.0);
     return 0;
 }
 

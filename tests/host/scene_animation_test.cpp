@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -320,3 +321,32 @@ TEST(SceneAnimation, BadAnimationsAreRefusedNamingThePlace)
 }
 
 }  // namespace
+
+// Transforms kept by time are found again whatever the order of the times asked, also past the
+// number a node keeps: each equals the one found afresh.
+TEST(SceneAnimation, KeptTransformsAnswerTimesInAnyOrder)
+{
+    Scene scene;
+    maxhost::SceneNode* parent = scene.AddNode("p");
+    maxhost::SceneNode* child = scene.AddNode("c", parent);
+    child->SetLocalTM(TransMatrix(Point3(1, 0, 0)));
+    auto* control = static_cast<maxhost::SceneTMControl*>(parent->GetTMController());
+    control->MakePositionController()->SetKeys({{0, Point3(0, 0, 0)}, {9000, Point3(0, 0, 900)}});
+    control->MakeRotationController()->SetKeys(
+        {maxhost::RotationKeyOf(0, Quat(RotateZMatrix(0))),
+         maxhost::RotationKeyOf(9000, Quat(RotateZMatrix(Radians(170))))});
+    std::vector<TimeValue> times;
+    for (TimeValue t = 0; t < 5000; t += 7)
+        times.push_back(t);
+    for (TimeValue t = 8999; t > 0; t -= 5)  // backwards, past the number kept
+        times.push_back(t);
+    for (TimeValue t : {4000, 3, 4000, 4001, 3999, 0, 9000, 6500, 6500, 2})
+        times.push_back(t);
+    std::vector<Matrix3> kept;
+    for (TimeValue t : times)
+        kept.push_back(child->GetNodeTM(t));
+    for (size_t i = 0; i < times.size(); i++) {
+        maxhost::TransformsChanged();
+        ASSERT_TRUE(kept[i] == child->GetNodeTM(times[i])) << "at tick " << times[i];
+    }
+}

@@ -1,5 +1,6 @@
 // The stand-in's scene node: name, flags, material, transforms, object, children.
 #include "scene_node.h"
+#include <algorithm>
 #include "scene_objects.h"
 
 namespace maxhost {
@@ -65,6 +66,17 @@ Matrix3 SceneNodeImpl::GetNodeTM(TimeValue t, Interval* valid)
     return tm;
 }
 
+namespace {
+
+template <typename Entries>
+typename Entries::iterator FirstNotBefore(Entries& entries, TimeValue t)
+{
+    return std::lower_bound(entries.begin(), entries.end(), t,
+                            [](const auto& entry, TimeValue time) { return entry.first < time; });
+}
+
+}  // namespace
+
 const Matrix3* SceneNodeImpl::KnownWorldTM(TimeValue t) const
 {
     if (worldRevision != TransformRevision()) {
@@ -72,8 +84,18 @@ const Matrix3* SceneNodeImpl::KnownWorldTM(TimeValue t) const
         worldRevision = TransformRevision();
         return NULL;
     }
-    auto found = worldAt.find(t);
-    return found == worldAt.end() ? NULL : &found->second;
+    // The time after the last one found, or that one again, before a search.
+    for (size_t i = lastWorldAt; i < worldAt.size() && i <= lastWorldAt + 1; i++) {
+        if (worldAt[i].first == t) {
+            lastWorldAt = i;
+            return &worldAt[i].second;
+        }
+    }
+    auto found = FirstNotBefore(worldAt, t);
+    if (found == worldAt.end() || found->first != t)
+        return NULL;
+    lastWorldAt = size_t(found - worldAt.begin());
+    return &found->second;
 }
 
 // A node asked at very many times keeps only the latest few thousand.
@@ -82,7 +104,14 @@ void SceneNodeImpl::RememberWorldTM(TimeValue t, const Matrix3& tm) const
     const size_t kMaxTimes = 4096;
     if (worldAt.size() >= kMaxTimes)
         worldAt.clear();
-    worldAt[t] = tm;
+    auto place = worldAt.end();
+    if (!worldAt.empty() && worldAt.back().first >= t)
+        place = FirstNotBefore(worldAt, t);
+    if (place != worldAt.end() && place->first == t)
+        place->second = tm;
+    else
+        place = worldAt.insert(place, {t, tm});
+    lastWorldAt = size_t(place - worldAt.begin());
 }
 
 Matrix3 SceneNodeImpl::LocalTMAt(TimeValue t) const

@@ -1,6 +1,7 @@
 // The stand-in's scene node.
 #pragma once
-#include <unordered_map>
+#include <utility>
+#include <vector>
 #include "maxhost/scene.h"
 #include "maxhost/animation.h"
 
@@ -61,9 +62,11 @@ private:
     Mtl* mtl = NULL;
     Matrix3 localTM;
     Matrix3 objectOffset;
-    // World transforms found by time, while TransformRevision() is worldRevision: the
-    // skeleton exporter asks for a bone and its parent at every key of every track.
-    mutable std::unordered_map<TimeValue, Matrix3> worldAt;
+    // World transforms found by time, in time order, while TransformRevision() is
+    // worldRevision: the skeleton exporter asks for a bone and its parent at every key of every
+    // track, one time after the other, so the place of the last one found is kept.
+    mutable std::vector<std::pair<TimeValue, Matrix3>> worldAt;
+    mutable size_t lastWorldAt = 0;
     mutable unsigned long worldRevision = 0;
 };
 
