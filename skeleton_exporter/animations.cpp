@@ -15,30 +15,44 @@ const float FRAMES_PER_SECOND = 30.0f;
 // What one track is sampled against: the bone, its parent bone, and the reference pose.
 struct TrackBone {
     INode* node;
-    INode* parent;  // the parent bone; NULL for a skeleton root
-    Matrix3 R;      // the reference pose
-    Point3 refPos;  // its translation row
+    INode* parent;    // the parent bone; NULL for a skeleton root
+    int parentIndex;  // its index in the bone list, -1 for a root
+    Matrix3 R;        // the reference pose
+    Point3 refPos;    // its translation row
+};
+
+// The poses without scale, one per key time, of the bone whose track was written last. A
+// chain's bones follow one another in the list, so the parent poses a track needs are mostly
+// these: they are taken again rather than decomposed a second time.
+struct TrackPoses {
+    int bone = -1;
+    std::vector<Matrix3> atKey;
 };
 
 // Evaluates the parent bone, then the bone, at t; a skeleton root is taken against the world,
-// the frame in which its bind pose is written.
-void BonePoses(const TrackBone& bone, TimeValue t, Matrix3& C, Matrix3& P)
+// the frame in which its bind pose is written. knownParent, when not NULL, is the parent's
+// pose at t as found before.
+void BonePoses(const TrackBone& bone, TimeValue t, const Matrix3* knownParent, Matrix3& C,
+               Matrix3& P)
 {
     if (bone.parent != NULL)
         bone.parent->EvalWorldState(t, TRUE);
     bone.node->EvalWorldState(t, TRUE);
     C = StripScale(bone.node->GetNodeTM(t));
-    P = bone.parent != NULL ? StripScale(bone.parent->GetNodeTM(t)) : Matrix3();
+    if (bone.parent == NULL)
+        P = Matrix3();
+    else
+        P = knownParent != NULL ? *knownParent : StripScale(bone.parent->GetNodeTM(t));
 }
 
 // Every range's keys are relative to the bind pose, the one pose OGRE applies them to.
 TrackBone ReferencePose(SkeletonExport& state, int b)
 {
     int w = state.BoneParents[size_t(b)];
-    TrackBone bone = {state.bones[b], w != -1 ? state.bones[w] : NULL, Matrix3(), Point3()};
+    TrackBone bone = {state.bones[b], w != -1 ? state.bones[w] : NULL, w, Matrix3(), Point3()};
     std::unique_ptr<MySceneEnumProc> walk = WalkSceneAt(state, state.bindTime);
     Matrix3 C, P;
-    BonePoses(bone, state.bindTime, C, P);
+    BonePoses(bone, state.bindTime, NULL, C, P);
     bone.R = RelativePose(C, P);
     bone.refPos = bone.R.GetRow(3);
     return bone;
@@ -50,10 +64,10 @@ struct Keyframe {
     AngAxis rotation;
 };
 
-Keyframe SampleKeyframe(const TrackBone& bone, TimeValue t, TimeValue start)
+// The keyframe at t from the bone's pose C and its parent's P at t.
+Keyframe SampleKeyframe(const TrackBone& bone, const Matrix3& C, const Matrix3& P, TimeValue t,
+                        TimeValue start)
 {
-    Matrix3 C, P;
-    BonePoses(bone, t, C, P);
     Matrix3 D;  // the identity
     Point3 T(0.0f, 0.0f, 0.0f);
     if (!(C == P)) {
@@ -90,23 +104,38 @@ void AppendKeyframe(std::string& text, const Keyframe& key)
 }
 
 void WriteTrack(SkeletonExport& state, int b, const KeyTimes& keyTimes, TimeValue start,
-                int step)
+                int step, TrackPoses& last)
 {
     WriteLine(state, "\t\t\t\t<track bone=\"" + EscapeAttribute(state.bones[b]->GetName()) +
                          "\">\n");
     WriteLine(state, "\t\t\t\t\t<keyframes>\n");
     TrackBone bone = ReferencePose(state, b);
-    std::string keyframe;  // one buffer for the lines of every keyframe of the track
-    for (TimeValue t : keyTimes.Times()) {
+    // Keyframes are written in pieces of some 64 kB rather than one at a time: a long track
+    // would otherwise cost a write for every few keyframes.
+    const size_t kWriteSize = 1 << 16;
+    std::string keyframes;
+    const std::vector<TimeValue>& times = keyTimes.Times();
+    bool parentPosesKnown = bone.parentIndex != -1 && bone.parentIndex == last.bone;
+    TrackPoses poses;
+    poses.bone = b;
+    poses.atKey.reserve(times.size());
+    for (size_t k = 0; k < times.size(); k++) {
+        TimeValue t = times[k];
         MySceneEnumProc walk(state.walker.scene, t, state.walker.ip);
         ShowSkeletonProgress(state.progress, "Writing Bones in Frame %d of %d\n",
                              int(float(t) / step), g_totalFrames);
-        keyframe.clear();
-        AppendKeyframe(keyframe, SampleKeyframe(bone, t, start));
-        WriteLine(state, keyframe);
+        Matrix3 C, P;
+        BonePoses(bone, t, parentPosesKnown ? &last.atKey[k] : NULL, C, P);
+        poses.atKey.push_back(C);
+        AppendKeyframe(keyframes, SampleKeyframe(bone, C, P, t, start));
+        if (keyframes.size() >= kWriteSize) {
+            WriteLine(state, keyframes);
+            keyframes.clear();
+        }
     }
-    WriteLine(state, "\t\t\t\t\t</keyframes>\n");
-    WriteLine(state, "\t\t\t\t</track>\n");
+    keyframes += "\t\t\t\t\t</keyframes>\n\t\t\t\t</track>\n";
+    WriteLine(state, keyframes);
+    last = std::move(poses);
 }
 
 }  // namespace
@@ -151,8 +180,9 @@ void WriteAnimation(SkeletonExport& state, const Range& range, int number)
     WriteAnimationHead(state, AnimationName(number), AnimationLength(range));
     WriteTracksHead(state);
     KeyTimes keyTimes = CollectKeyTimes(state.bones, start, end);
+    TrackPoses last;
     for (int b = 0; b < state.bones.Count(); b++)
-        WriteTrack(state, b, keyTimes, start, step);
+        WriteTrack(state, b, keyTimes, start, step, last);
     WriteTracksEnd(state);
     WriteAnimationEnd(state);
 }

@@ -31,7 +31,7 @@ struct SkeletonExport {
     std::unique_ptr<MySceneEnumProc> bindWalk;
 };
 
-// Writes one line, built in full, to the skeleton file.
+// Writes text built in full, one line or several, to the skeleton file.
 void WriteLine(SkeletonExport& state, const std::string& line);
 
 // head followed by x="..." y="..." z="..."/> and the end of the line.
