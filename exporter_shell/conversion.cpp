@@ -16,6 +16,19 @@ TriObject* EvalToTriObject(INode* node, TimeValue t, bool& deleteIt)
     return tri;
 }
 
+int TriangleFaceCount(INode* node, TimeValue t)
+{
+    bool deleteIt = false;
+    TriObject* tri = EvalToTriObject(node, t, deleteIt);
+    if (tri == NULL)
+        return -1;
+    int faces = tri->GetMesh().getNumFaces();
+    // A temporary object goes at once: the export converts the node again when it writes it.
+    if (deleteIt)
+        tri->DeleteThis();
+    return faces;
+}
+
 // Digit loops of our own rather than std::to_chars and std::from_chars for integers: their
 // templates carry unique-symbol tables that would keep the library from unloading.
 std::string IntToString(int value)

@@ -7,6 +7,8 @@
 // The node's object at t as a triangle object, or NULL; deleteIt tells the caller that the
 // result is a new object that it frees with DeleteThis.
 TriObject* EvalToTriObject(INode* node, TimeValue t, bool& deleteIt);
+// The number of faces of the node's triangle mesh at t; -1 when it converts to none.
+int TriangleFaceCount(INode* node, TimeValue t);
 
 // Decimal text of an int.
 std::string IntToString(int value);

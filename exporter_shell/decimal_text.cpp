@@ -60,7 +60,6 @@ double ReadDecimalNumber(const char* text)
     }
     if (intDigits + fracDigits == 0)
         return 0;
-    std::string mantissa(p, length);
 
     // An exponent counts only when digits follow its marker and sign.
     const char* e = p + length;
@@ -77,11 +76,10 @@ double ReadDecimalNumber(const char* text)
         }
     }
 
-    std::string number = mantissa + std::string(e, exponentLength);
+    // The mantissa and the exponent stand one after the other from p on.
     double value = 0;
-    std::from_chars_result read =
-        std::from_chars(number.data(), number.data() + number.size(), value);
+    std::from_chars_result read = std::from_chars(p, e + exponentLength, value);
     if (read.ec == std::errc::result_out_of_range)
-        value = LeadingPower(mantissa, exponent) > 0 ? HUGE_VAL : 0.0;
+        value = LeadingPower(std::string(p, length), exponent) > 0 ? HUGE_VAL : 0.0;
     return negative ? -value : value;
 }

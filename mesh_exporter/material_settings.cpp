@@ -101,11 +101,8 @@ std::string GetTextureFileName(Texmap* map)
     std::string path(mapName != NULL ? mapName : "");
     if (path.size() > kMapNameLimit)
         path.resize(kMapNameLimit);
-    size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos)
-        path.erase(0, slash + 1);
-    size_t backslash = path.find_last_of('\\');
-    if (backslash != std::string::npos)
-        path.erase(0, backslash + 1);
+    size_t separator = path.find_last_of("/\\");
+    if (separator != std::string::npos)
+        path.erase(0, separator + 1);
     return path;
 }

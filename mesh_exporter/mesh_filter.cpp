@@ -17,26 +17,13 @@ bool IsLightOrHelper(Object* obj)
     return super == LIGHT_CLASS_ID || super == HELPER_CLASS_ID;
 }
 
-bool HasTriangles(INode* node)
-{
-    bool deleteIt = false;
-    TriObject* tri = EvalToTriObject(node, 0, deleteIt);
-    if (tri == NULL)
-        return false;
-    bool hasFaces = tri->GetMesh().getNumFaces() > 0;
-    // The per-node phase converts the node again; a temporary object goes at once.
-    if (deleteIt)
-        tri->DeleteThis();
-    return hasFaces;
-}
-
 // A mesh node: neither a light, a helper nor a shape, and a triangle mesh with a face.
 bool IsMeshNode(INode* node)
 {
     Object* obj = node->EvalWorldState(0, TRUE).obj;
     if (obj == NULL || IsLightOrHelper(obj) || IsShape(obj))
         return false;
-    return HasTriangles(node);
+    return TriangleFaceCount(node, 0) > 0;
 }
 
 }  // namespace

@@ -29,15 +29,21 @@ struct TrackPoses {
     std::vector<Matrix3> atKey;
 };
 
-// Evaluates the parent bone, then the bone, at t; a skeleton root is taken against the world,
-// the frame in which its bind pose is written. knownParent, when not NULL, is the parent's
-// pose at t as found before.
-void BonePoses(const TrackBone& bone, TimeValue t, const Matrix3* knownParent, Matrix3& C,
-               Matrix3& P)
+// The host evaluates the parent bone, then the bone, at t.
+void Evaluate(const TrackBone& bone, TimeValue t)
 {
     if (bone.parent != NULL)
         bone.parent->EvalWorldState(t, TRUE);
     bone.node->EvalWorldState(t, TRUE);
+}
+
+// Evaluates the bone at t and gives its pose and its parent's; a skeleton root is taken
+// against the world, the frame in which its bind pose is written. knownParent, when not NULL,
+// is the parent's pose at t as found before.
+void BonePoses(const TrackBone& bone, TimeValue t, const Matrix3* knownParent, Matrix3& C,
+               Matrix3& P)
+{
+    Evaluate(bone, t);
     C = StripScale(bone.node->GetNodeTM(t));
     if (bone.parent == NULL)
         P = Matrix3();
@@ -45,16 +51,16 @@ void BonePoses(const TrackBone& bone, TimeValue t, const Matrix3* knownParent, M
         P = knownParent != NULL ? *knownParent : StripScale(bone.parent->GetNodeTM(t));
 }
 
-// Every range's keys are relative to the bind pose, the one pose OGRE applies them to.
+// Every range's keys are relative to the bind pose, the one pose OGRE applies them to. The
+// host still walks the scene and evaluates the bone at the reference time, as for every key.
 TrackBone ReferencePose(SkeletonExport& state, int b)
 {
     int w = state.BoneParents[size_t(b)];
-    TrackBone bone = {state.bones[b], w != -1 ? state.bones[w] : NULL, w, Matrix3(), Point3()};
-    std::unique_ptr<MySceneEnumProc> walk = WalkSceneAt(state, state.bindTime);
-    Matrix3 C, P;
-    BonePoses(bone, state.bindTime, NULL, C, P);
-    bone.R = RelativePose(C, P);
-    bone.refPos = bone.R.GetRow(3);
+    INode* parent = w != -1 ? state.bones[w] : NULL;
+    const Matrix3& R = state.ReferencePoses[size_t(b)];
+    TrackBone bone = {state.bones[b], parent, w, R, R.GetRow(3)};
+    MySceneEnumProc walk(state.walker.scene, state.bindTime, state.walker.ip);
+    Evaluate(bone, state.bindTime);
     return bone;
 }
 
@@ -103,8 +109,9 @@ void AppendKeyframe(std::string& text, const Keyframe& key)
     text += "\t\t\t\t\t\t</rotate>\n\t\t\t\t\t\t</keyframe>\n";
 }
 
+// progressLines: the progress line of each key time.
 void WriteTrack(SkeletonExport& state, int b, const KeyTimes& keyTimes, TimeValue start,
-                int step, TrackPoses& last)
+                const std::vector<std::string>& progressLines, TrackPoses& last)
 {
     WriteLine(state, "\t\t\t\t<track bone=\"" + EscapeAttribute(state.bones[b]->GetName()) +
                          "\">\n");
@@ -122,8 +129,7 @@ void WriteTrack(SkeletonExport& state, int b, const KeyTimes& keyTimes, TimeValu
     for (size_t k = 0; k < times.size(); k++) {
         TimeValue t = times[k];
         MySceneEnumProc walk(state.walker.scene, t, state.walker.ip);
-        ShowSkeletonProgress(state.progress, "Writing Bones in Frame %d of %d\n",
-                             int(float(t) / step), g_totalFrames);
+        ShowSkeletonProgress(state.progress, progressLines[k]);
         Matrix3 C, P;
         BonePoses(bone, t, parentPosesKnown ? &last.atKey[k] : NULL, C, P);
         poses.atKey.push_back(C);
@@ -180,9 +186,14 @@ void WriteAnimation(SkeletonExport& state, const Range& range, int number)
     WriteAnimationHead(state, AnimationName(number), AnimationLength(range));
     WriteTracksHead(state);
     KeyTimes keyTimes = CollectKeyTimes(state.bones, start, end);
+    // Every track shows the same lines: they are formatted once.
+    std::vector<std::string> progressLines;
+    for (TimeValue t : keyTimes.Times())
+        progressLines.push_back(FormatSkeletonProgress("Writing Bones in Frame %d of %d\n",
+                                                       int(float(t) / step), g_totalFrames));
     TrackPoses last;
     for (int b = 0; b < state.bones.Count(); b++)
-        WriteTrack(state, b, keyTimes, start, step, last);
+        WriteTrack(state, b, keyTimes, start, progressLines, last);
     WriteTracksEnd(state);
     WriteAnimationEnd(state);
 }

@@ -19,12 +19,10 @@ void FindParentsAndBindPoses(SkeletonExport& state)
         if (w == -1 && !IsBelowSceneRoot(node))
             w = AddBone(parent, bones);
         Matrix3 C = StripScale(node->GetNodeTM(state.bindTime));
+        Matrix3 P = w != -1 ? StripScale(bones[w]->GetNodeTM(state.bindTime)) : Matrix3();
         state.BoneParents.push_back(w);
-        if (w != -1)
-            state.BindPoses.push_back(
-                RelativePose(C, StripScale(bones[w]->GetNodeTM(state.bindTime))));
-        else
-            state.BindPoses.push_back(ConvertToYUp(C));
+        state.ReferencePoses.push_back(RelativePose(C, P));
+        state.BindPoses.push_back(w != -1 ? state.ReferencePoses.back() : ConvertToYUp(C));
     }
 }
 
@@ -32,16 +30,18 @@ void FindParentsAndBindPoses(SkeletonExport& state)
 void NumberBonesByName(SkeletonExport& state)
 {
     const Bones& bones = state.bones;
+    std::vector<std::string> names;
     std::vector<int> order(size_t(bones.Count()));
     for (int a = 0; a < bones.Count(); a++) {
         order[size_t(a)] = a;
-        state.BoneNames.push_back(bones[a]->GetName());
+        names.push_back(bones[a]->GetName());
     }
-    // char_traits<char> compares bytes as unsigned values.
-    std::stable_sort(order.begin(), order.end(), [&state](int a, int b) {
-        return state.BoneNames[size_t(a)] < state.BoneNames[size_t(b)];
+    // char_traits<char> compares bytes as unsigned values; bones of one name keep bone order.
+    std::stable_sort(order.begin(), order.end(), [&names](int a, int b) {
+        return names[size_t(a)] < names[size_t(b)];
     });
-    std::sort(state.BoneNames.begin(), state.BoneNames.end());
+    for (int a : order)
+        state.BoneNames.push_back(names[size_t(a)]);
     state.SortedBoneOrder.assign(order.size(), -1);
     for (size_t s = order.size(); s-- > 0;) {
         bool lastOfName = s + 1 == order.size() || state.BoneNames[s + 1] != state.BoneNames[s];

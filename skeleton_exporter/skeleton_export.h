@@ -25,6 +25,9 @@ struct SkeletonExport {
     Bones bones;
     std::vector<int> BoneParents;      // per bone: the parent's bone index, -1 for a root
     std::vector<Matrix3> BindPoses;    // per bone: relative to its parent, a root's in Y-up
+    // Per bone: the pose at the bind time relative to its parent bone, a root's to the world,
+    // without the Y-up turn. Every range's keys are taken against it.
+    std::vector<Matrix3> ReferencePoses;
     std::vector<std::string> BoneNames;  // sorted
     std::vector<int> SortedBoneOrder;  // per sorted position: the bone index written there
     // The walk at the bind time, kept until the export ends.

@@ -1,6 +1,7 @@
 // Which nodes a skeleton export walks: meshes passing the name filters, "tag_" nodes, and
 // point and dummy helpers while helpers count as tags.
 #include "skeleton_filter.h"
+#include "conversion.h"
 #include "skeleton_options.h"
 #include "vantor.h"
 
@@ -55,11 +56,7 @@ bool NameBeginsWith(const char* name, const std::string& text)
 
 bool NameEqualsEntry(const char* name, const std::vector<std::string>& entries)
 {
-    for (const std::string& entry : entries) {
-        if (entry == name)
-            return true;
-    }
-    return false;
+    return FindString(entries, name) != -1;
 }
 
 bool NameBeginsWithEntry(const char* name, const std::vector<std::string>& entries)

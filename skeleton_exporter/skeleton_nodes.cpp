@@ -10,16 +10,10 @@ enum NodeKind { NOT_EXPORTED, MESH_NODE, TAG_NODE };
 // A mesh node has a face; a faceless mesh is shown to the user, who closes the box.
 NodeKind MeshKind(INode* node)
 {
-    bool deleteIt = false;
-    TriObject* tri = EvalToTriObject(node, 0, deleteIt);
-    if (tri == NULL)
-        return NOT_EXPORTED;
-    bool hasFaces = tri->GetMesh().getNumFaces() > 0;
-    if (deleteIt)
-        tri->DeleteThis();
-    if (!hasFaces)
+    int faces = TriangleFaceCount(node, 0);
+    if (faces == 0)
         MessageBox(GetActiveWindow(), node->GetName(), "EMPTY!", MB_OK);
-    return hasFaces ? MESH_NODE : NOT_EXPORTED;
+    return faces > 0 ? MESH_NODE : NOT_EXPORTED;
 }
 
 NodeKind Classify(INode* node)

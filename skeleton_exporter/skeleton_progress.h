@@ -2,8 +2,9 @@
 // debugger output as well.
 #pragma once
 #include "max.h"
+#include <string>
 
-// Formats a line printf-style (cut to 255 characters), shows it in the progress window (when
-// it exists) and passes it to OutputDebugStringA.
-void ShowSkeletonProgress(HWND progress, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+// A line formatted printf-style, cut to 255 characters.
+std::string FormatSkeletonProgress(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Shows the line in the progress window (when it exists) and passes it to OutputDebugStringA.
+void ShowSkeletonProgress(HWND progress, const std::string& line);

@@ -328,10 +328,11 @@ TEST_F(ExportSkeletonTest, ProgressLinesGoToTheWindowAndTheDebuggerOutput)
 {
     HWND progress = CreateDialogParam(g_hInstance, MAKEINTRESOURCE(102), NULL, NULL, 0);
     ASSERT_NE(nullptr, progress);
-    ShowSkeletonProgress(progress, "Writing Bones in Frame %d of %d\n", 3, 101);
+    ShowSkeletonProgress(progress,
+                         FormatSkeletonProgress("Writing Bones in Frame %d of %d\n", 3, 101));
     EXPECT_EQ("Writing Bones in Frame 3 of 101\n", maxhost::ControlText(progress, 1016));
     DestroyWindow(progress);
-    ShowSkeletonProgress(NULL, "%s", std::string(300, 'x').c_str());
+    ShowSkeletonProgress(NULL, FormatSkeletonProgress("%s", std::string(300, 'x').c_str()));
     EXPECT_EQ((std::vector<std::string>{"Writing Bones in Frame 3 of 101\n",
                                         std::string(255, 'x')}),
               maxhost::DebugOutput());
