@@ -97,10 +97,8 @@ void ScriptPreserveAndMerge()
 
 int RunBench()
 {
-    std::string folder = bench::ScratchFolder("mesh-export-bench");
-    if (folder.empty())
-        return 1;
-    std::string path = folder + "/bench.mesh";
+    bench::ScratchFolder folder("mesh-export-bench");
+    std::string path = folder / "bench.mesh";
 
     maxhost::Scene scene;
     BuildScene(scene);
@@ -115,7 +113,7 @@ int RunBench()
            2 * kColumns * kRows, 6 * kColumns * kRows, kRounds);
     bench::RunPair measured = bench::BestOfInTurn(
         kRounds, [&] { return TimedExport(exporter, scene, path, TRUE); },
-        [&] { return TimedConverter(path + ".xml", folder + "/converted.mesh"); });
+        [&] { return TimedConverter(path + ".xml", folder / "converted.mesh"); });
     const Run& exported = measured.first;
     const Run& converted = measured.second;
     // The options dialog of the first of these runs sets the options, which the library keeps.
@@ -128,7 +126,6 @@ int RunBench()
     });
     maxhost::SetDialogObserver(nullptr);
     maxhost::SetProcessInterceptor(nullptr);
-    std::filesystem::remove_all(folder);
 
     if (!g_preserveAndMergeOn) {
         fprintf(stderr, "mesh_export_bench: the options dialog did not take both options\n");

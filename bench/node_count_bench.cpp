@@ -1,16 +1,10 @@
 // Times the mesh export of many small nodes through the loaded Orvell.dle: the time per node
 // should not grow with the number of nodes.
+#include "bench_measure.h"
 #include "bench_support.h"
-#include "impexp.h"
-#include "maxhost/core_interface.h"
 #include "maxhost/plugins.h"
 #include "maxhost/records.h"
-#include "maxhost/scene.h"
-#include <stdlib.h>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -47,51 +41,37 @@ void BuildScene(maxhost::Scene& scene, int nodes)
     }
 }
 
-// The shortest of the runs' export times, in seconds; negative when an export failed.
-double BestExportSeconds(ClassDesc* exporter, int nodes, const std::string& path)
+// The shortest of the runs' export times.
+bench::Run BestExport(ClassDesc* exporter, int nodes, const std::string& path)
 {
     maxhost::Scene scene;
     BuildScene(scene, nodes);
-    double best = -1;
-    for (int run = 0; run < kRuns; run++) {
-        SceneExport* exp = static_cast<SceneExport*>(exporter->Create(FALSE));
-        auto start = std::chrono::steady_clock::now();
-        int result = exp->DoExport(path.c_str(), scene.GetExpInterface(), maxhost::Core(), TRUE, 0);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        delete exp;
-        if (result != 1)
-            return -1;
-        best = best < 0 ? seconds : std::min(best, seconds);
-    }
-    return best;
+    return bench::BestOf(kRuns, [&] { return bench::TimedExport(exporter, scene, path, TRUE); });
 }
 
 int RunBench()
 {
-    std::string folder = bench::ScratchFolder("node-count-bench");
-    if (folder.empty())
-        return 1;
+    bench::ScratchFolder folder("node-count-bench");
     maxhost::PluginLibrary library(std::string(BENCH_PLUGIN_DIR) + "/Orvell.dle");
     ClassDesc* exporter = library.ClassDescAt(0);
     // The converter is not part of what is timed.
     maxhost::SetProcessInterceptor([](const maxhost::ProcessRecord&) { return DWORD(0); });
-    double small = BestExportSeconds(exporter, kSmallCount, folder + "/small.mesh");
-    double large = BestExportSeconds(exporter, kLargeCount, folder + "/large.mesh");
+    bench::Run small = BestExport(exporter, kSmallCount, folder / "small.mesh");
+    bench::Run large = BestExport(exporter, kLargeCount, folder / "large.mesh");
     maxhost::SetProcessInterceptor(nullptr);
-    std::filesystem::remove_all(folder);
-    if (small < 0 || large < 0) {
+    if (!small.ok || !large.ok) {
         fprintf(stderr, "node_count_bench: the export did not complete\n");
         return 1;
     }
-    double smallPerNode = small / kSmallCount * 1e6;
-    double largePerNode = large / kLargeCount * 1e6;
+    double smallPerNode = small.seconds / kSmallCount * 1e6;
+    double largePerNode = large.seconds / kLargeCount * 1e6;
     double ratio = largePerNode / smallPerNode;
     printf("Node count benchmark: mesh export of nodes of two triangles each (best of %d exports)\n",
            kRuns);
-    printf("%6d nodes: %8.3f s, %8.2f us per node\n", kSmallCount, small, smallPerNode);
-    printf("%6d nodes: %8.3f s, %8.2f us per node\n", kLargeCount, large, largePerNode);
+    printf("%6d nodes: %8.3f s, %8.2f us per node\n", kSmallCount, small.seconds, smallPerNode);
+    printf("%6d nodes: %8.3f s, %8.2f us per node\n", kLargeCount, large.seconds, largePerNode);
     printf("per-node time %d / %d nodes: %6.3f   target <= %.1f: %s\n", kLargeCount, kSmallCount,
-           ratio, kTargetRatio, ratio <= kTargetRatio ? "met" : "NOT met");
+           ratio, kTargetRatio, bench::Verdict(ratio <= kTargetRatio));
     return 0;
 }
 

@@ -125,10 +125,8 @@ void BuildScene(maxhost::Scene& scene)
 
 int RunBench()
 {
-    std::string folder = bench::ScratchFolder("skeleton-export-bench");
-    if (folder.empty())
-        return 1;
-    std::string path = folder + "/bench.skeleton";
+    bench::ScratchFolder folder("skeleton-export-bench");
+    std::string path = folder / "bench.skeleton";
 
     TimedWalkScene scene;
     BuildScene(scene);
@@ -149,7 +147,7 @@ int RunBench()
         return bench::TimedExport(exporter, scene, path, TRUE);
     };
     bench::RunPair measured = bench::BestOfInTurn(kRounds, exportOnce, [&] {
-        return bench::TimedConverter(path + ".xml", folder + "/converted.skeleton");
+        return bench::TimedConverter(path + ".xml", folder / "converted.skeleton");
     });
     const Run& exported = measured.first;
     const Run& converted = measured.second;
@@ -159,10 +157,8 @@ int RunBench()
     scene.timing = true;
     Run timedWalks = exportOnce();
     maxhost::ClearRecords();
-    long xmlBytes = long(std::filesystem::file_size(path + ".xml"));
     maxhost::SetProcessInterceptor(nullptr);
     maxhost::SetCurrentScene(nullptr);
-    std::filesystem::remove_all(folder);
 
     if (!exported.ok || !timedWalks.ok || !bonesWritten) {
         fprintf(stderr, "skeleton_export_bench: the export did not complete with every key\n");
@@ -172,6 +168,7 @@ int RunBench()
         fprintf(stderr, "skeleton_export_bench: OgreXMLConverter failed on the exported file\n");
         return 1;
     }
+    long xmlBytes = long(std::filesystem::file_size(path + ".xml"));
     printf("export:                           %7.3f s (CPU %7.3f s), peak memory growth %6.1f MB\n"
            "                                  XML file of %.1f MB\n",
            exported.seconds, exported.cpuSeconds, exported.peakMb, xmlBytes / 1048576.0);
