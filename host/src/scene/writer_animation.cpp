@@ -1,18 +1,10 @@
-// The scene writer's node animation, and the controller names that reader and writer share.
+// The scene writer's node animation.
 #include "scene_writer.h"
-#include "scene_animation.h"
 #include "maxhost/animation.h"
 
 namespace maxhost {
 
 namespace {
-
-const ControllerName kControllerNames[] = {
-    {"prs", Class_ID(PRS_CONTROL_CLASS_ID, 0)},
-    {"bipedSlave", BIPSLAVE_CONTROL_CLASS_ID},
-    {"bipedBody", BIPBODY_CONTROL_CLASS_ID},
-    {"footprint", FOOTPRINT_CLASS_ID},
-};
 
 template <class Key>
 Json PointKeysJson(const std::vector<Key>& keys)
@@ -50,33 +42,6 @@ Json SubAnimsJson(const SceneTMControl& control)
 
 }  // namespace
 
-const ControllerName* FindControllerName(const std::string& name)
-{
-    for (const ControllerName& entry : kControllerNames) {
-        if (name == entry.name)
-            return &entry;
-    }
-    return NULL;
-}
-
-const char* ControllerNameOf(Class_ID cls)
-{
-    for (const ControllerName& entry : kControllerNames) {
-        if (cls == entry.cls)
-            return entry.name;
-    }
-    return NULL;
-}
-
-std::string ControllerNameList()
-{
-    std::string list;
-    for (const ControllerName& entry : kControllerNames)
-        list += std::string(entry.name) + ", ";
-    list.resize(list.size() - 2);
-    return list + " or none";
-}
-
 // A PRS controller writes its tracks that have keys; a Biped controller every track it has.
 // The default, a PRS controller without keys, writes nothing.
 Json AnimationJson(Control* control)
@@ -89,7 +54,7 @@ Json AnimationJson(Control* control)
         return j;
     }
     if (!own->IsPRS())
-        j["controller"] = ControllerNameOf(own->ClassID());
+        j["controller"] = ClassJson(own->ClassID(), kControllerClasses, 4);
     bool all = !own->IsPRS();
     if (own->PositionTrack() && (all || !own->PositionTrack()->Keys().empty()))
         j["position"] = PointKeysJson(own->PositionTrack()->Keys());
