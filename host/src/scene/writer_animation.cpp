@@ -56,12 +56,12 @@ Json AnimationJson(Control* control)
     if (!own->IsPRS())
         j["controller"] = ClassJson(own->ClassID(), kControllerClasses, 4);
     bool all = !own->IsPRS();
-    if (own->PositionTrack() && (all || !own->PositionTrack()->Keys().empty()))
-        j["position"] = PointKeysJson(own->PositionTrack()->Keys());
-    if (own->RotationTrack() && (all || !own->RotationTrack()->Keys().empty()))
-        j["rotation"] = RotationKeysJson(own->RotationTrack()->Keys());
-    if (own->ScaleTrack() && (all || !own->ScaleTrack()->Keys().empty()))
-        j["scale"] = PointKeysJson(own->ScaleTrack()->Keys());
+    if (own->GetPositionController() && (all || !own->GetPositionController()->Keys().empty()))
+        j["position"] = PointKeysJson(own->GetPositionController()->Keys());
+    if (own->GetRotationController() && (all || !own->GetRotationController()->Keys().empty()))
+        j["rotation"] = RotationKeysJson(own->GetRotationController()->Keys());
+    if (own->GetScaleController() && (all || !own->GetScaleController()->Keys().empty()))
+        j["scale"] = PointKeysJson(own->GetScaleController()->Keys());
     if (!own->SubAnims().empty())
         j["subAnims"] = SubAnimsJson(*own);
     return j;
