@@ -6,30 +6,32 @@ namespace maxhost {
 
 namespace {
 
-template <class Key>
-Json PointKeysJson(const std::vector<Key>& keys)
+// Each key as {"tick": t, valueKey: valueJson(key)}.
+template <class Key, class ValueJson>
+Json KeysJson(const std::vector<Key>& keys, const char* valueKey, ValueJson valueJson)
 {
     Json list = Json::array();
     for (const Key& key : keys) {
         Json j = Json::object();
         j["tick"] = key.time;
-        j["value"] = PointJson(key.value);
+        j[valueKey] = valueJson(key);
         list.push_back(j);
     }
     return list;
 }
 
-Json RotationKeysJson(const std::vector<RotationKey>& keys)
+template <class Key>
+Json PointValueJson(const Key& key)
 {
-    Json list = Json::array();
-    for (const RotationKey& key : keys) {
-        Json j = Json::object();
-        j["tick"] = key.time;
-        j["axisAngle"] = Json::array({FloatJson(key.axis.x), FloatJson(key.axis.y),
-                                      FloatJson(key.axis.z), FloatJson(key.degrees)});
-        list.push_back(j);
-    }
-    return list;
+    return PointJson(key.value);
+}
+
+// The axis, then the angle in degrees.
+Json AxisAngleJson(const RotationKey& key)
+{
+    Json j = PointJson(key.axis);
+    j.push_back(FloatJson(key.degrees));
+    return j;
 }
 
 Json SubAnimsJson(const SceneTMControl& control)
@@ -56,12 +58,15 @@ Json AnimationJson(Control* control)
     if (!own->IsPRS())
         j["controller"] = ClassJson(own->ClassID(), kControllerClasses, 4);
     bool all = !own->IsPRS();
-    if (own->GetPositionController() && (all || !own->GetPositionController()->Keys().empty()))
-        j["position"] = PointKeysJson(own->GetPositionController()->Keys());
-    if (own->GetRotationController() && (all || !own->GetRotationController()->Keys().empty()))
-        j["rotation"] = RotationKeysJson(own->GetRotationController()->Keys());
-    if (own->GetScaleController() && (all || !own->GetScaleController()->Keys().empty()))
-        j["scale"] = PointKeysJson(own->GetScaleController()->Keys());
+    const ScenePositionControl* position = own->GetPositionController();
+    const SceneRotationControl* rotation = own->GetRotationController();
+    const SceneScaleControl* scale = own->GetScaleController();
+    if (position && (all || !position->Keys().empty()))
+        j["position"] = KeysJson(position->Keys(), "value", PointValueJson<PositionKey>);
+    if (rotation && (all || !rotation->Keys().empty()))
+        j["rotation"] = KeysJson(rotation->Keys(), "axisAngle", AxisAngleJson);
+    if (scale && (all || !scale->Keys().empty()))
+        j["scale"] = KeysJson(scale->Keys(), "value", PointValueJson<ScaleKey>);
     if (!own->SubAnims().empty())
         j["subAnims"] = SubAnimsJson(*own);
     return j;
