@@ -44,8 +44,6 @@ public:
     int NumKeys() override { return int(keys.size()); }
     TimeValue GetKeyTime(int index) override;
     void GetValue(TimeValue t, void* val, Interval& valid, GetSetMethod method) override;
-    // The value at t; rest when there are no keys.
-    Value ValueAt(TimeValue t) const;
 
     const std::vector<Key>& Keys() const { return keys; }
     void SetKeys(std::vector<Key> list)
@@ -60,7 +58,10 @@ public:
     }
 
 private:
-    friend class SceneTMControl;  // keeps rest current
+    friend class SceneTMControl;  // keeps rest current and reads values
+    // The value at t; rest when there are no keys.
+    Value ValueAt(TimeValue t) const;
+
     std::vector<Key> keys;
     Value rest{};
 };
