@@ -70,22 +70,24 @@ void ConsoleOutput::ShowProgress(HWND window, const std::string& line)
     lastWindow = window;
     auto now = std::chrono::steady_clock::now();
     lineHeld = printedAny && now - lastPrinted < kPipeInterval;
-    if (lineHeld)
-        return;
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
-    printedAny = true;
-    lastPrinted = now;
+    if (!lineHeld)
+        PrintLine(now);
 }
 
 void ConsoleOutput::PrintHeldLine()
 {
     if (!lineHeld)
         return;
+    lineHeld = false;
+    PrintLine(std::chrono::steady_clock::now());
+}
+
+void ConsoleOutput::PrintLine(std::chrono::steady_clock::time_point now)
+{
     std::fprintf(stderr, "%s\n", lastLine.c_str());
     std::fflush(stderr);
-    lineHeld = false;
-    lastPrinted = std::chrono::steady_clock::now();
+    printedAny = true;
+    lastPrinted = now;
 }
 
 void ConsoleOutput::DrawUpdatingLine()

@@ -22,6 +22,8 @@ private:
     void ShowMessage(const std::string& caption, const std::string& text);
     void ShowProgress(HWND window, const std::string& line);
     void PrintHeldLine();
+    // Off a terminal: the last line, printed at `now`.
+    void PrintLine(std::chrono::steady_clock::time_point now);
     void DrawUpdatingLine();
     void ClearUpdatingLine();
 

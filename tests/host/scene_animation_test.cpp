@@ -147,7 +147,7 @@ TEST(SceneAnimation, BuiltControllersFollowTheNodesRestTransform)
     node->SetLocalTM(TransMatrix(Point3(4, 5, 6)));
     ExpectNear(RotateZMatrix(Radians(90)) * TransMatrix(Point3(4, 5, 6)), node->GetNodeTM(0));
     // The file's form of the key: the axis about which points turn counter-clockwise.
-    const maxhost::RotationKey& key = control->RotationTrack()->Keys()[0];
+    const maxhost::RotationKey& key = control->GetRotationController()->Keys()[0];
     EXPECT_NEAR(90.0f, key.degrees, 1e-4f);
     EXPECT_NEAR(1.0f, key.axis.z, 1e-6f);
     std::string saved = SaveSceneText(scene);
@@ -176,7 +176,7 @@ TEST(SceneAnimation, ChildTransformsFollowEveryChangeOfTheParent)
         {"keys set",
          [&] { control->MakePositionController()->SetKeys({{0, Point3(0, 0, 0)}, {20, Point3(0, 0, 8)}}); },
          TransMatrix(Point3(0, 0, 4))},
-        {"key added", [&] { control->PositionTrack()->AddKey({40, Point3(0, 0, 0)}); },
+        {"key added", [&] { control->GetPositionController()->AddKey({40, Point3(0, 0, 0)}); },
          TransMatrix(Point3(0, 0, 4))},
         {"rotation key", [&] {
              control->MakeRotationController()->AddKey(

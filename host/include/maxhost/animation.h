@@ -44,8 +44,6 @@ public:
     int NumKeys() override { return int(keys.size()); }
     TimeValue GetKeyTime(int index) override;
     void GetValue(TimeValue t, void* val, Interval& valid, GetSetMethod method) override;
-    // The value at t; rest when there are no keys.
-    Value ValueAt(TimeValue t) const;
 
     const std::vector<Key>& Keys() const { return keys; }
     void SetKeys(std::vector<Key> list)
@@ -60,7 +58,10 @@ public:
     }
 
 private:
-    friend class SceneTMControl;  // keeps rest current
+    friend class SceneTMControl;  // keeps rest current and reads values
+    // The value at t; rest when there are no keys.
+    Value ValueAt(TimeValue t) const;
+
     std::vector<Key> keys;
     Value rest{};
 };
@@ -90,9 +91,9 @@ public:
     explicit SceneTMControl(Class_ID cls = Class_ID(PRS_CONTROL_CLASS_ID, 0));
     SClass_ID SuperClassID() override { return CTRL_MATRIX3_CLASS_ID; }
     Class_ID ClassID() override { return classId; }
-    Control* GetPositionController() override { return position.get(); }
-    Control* GetRotationController() override { return rotation.get(); }
-    Control* GetScaleController() override { return scale.get(); }
+    ScenePositionControl* GetPositionController() override { return position.get(); }
+    SceneRotationControl* GetRotationController() override { return rotation.get(); }
+    SceneScaleControl* GetScaleController() override { return scale.get(); }
     // PRS: position, rotation, scale. Biped: the sub-animations, NULL where one is missing.
     int NumSubs() override;
     Animatable* SubAnim(int i) override;
@@ -103,9 +104,6 @@ public:
     ScenePositionControl* MakePositionController();
     SceneRotationControl* MakeRotationController();
     SceneScaleControl* MakeScaleController();
-    ScenePositionControl* PositionTrack() const { return position.get(); }
-    SceneRotationControl* RotationTrack() const { return rotation.get(); }
-    SceneScaleControl* ScaleTrack() const { return scale.get(); }
     // Biped sub-animations in order; NULL for a missing one. Ownership passes.
     void AddSubAnim(SceneKeyList* subAnim);
     const std::vector<std::unique_ptr<SceneKeyList>>& SubAnims() const { return subAnims; }

@@ -1,7 +1,5 @@
-// Box3 and the objects' world bounding boxes.
+// Box3: a bounding box that grows by points and boxes.
 #include "box3.h"
-#include "inode.h"
-#include "triobj.h"
 #include <algorithm>
 
 void Box3::Init()
@@ -35,21 +33,4 @@ Box3& Box3::operator+=(const Box3& b)
     *this += b.pmin;
     *this += b.pmax;
     return *this;
-}
-
-void Object::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp*, Box3& box)
-{
-    box.Init();
-    if (!inode || !CanConvertToType(triObjectClassID))
-        return;
-    Object* converted = ConvertToType(t, triObjectClassID);
-    auto* tri = static_cast<TriObject*>(converted);
-    if (!tri)
-        return;
-    Matrix3 tm = inode->GetObjectTM(t);
-    Mesh& mesh = tri->GetMesh();
-    for (int v = 0; v < mesh.getNumVerts(); v++)
-        box += mesh.getVert(v) * tm;
-    if (converted != this)
-        converted->DeleteThis();
 }

@@ -23,8 +23,8 @@ static_assert(std::is_trivially_copyable<Point3>::value && std::is_trivially_cop
               "Point3 and Color pass through \"...\" as plain values");
 
 // Reads one value of the parameter's kind: floats arrive as double, ints as int, strings
-// as const char*, points as Point3 and colours as Color. A point or colour is left in
-// `point`, which AddParam copies.
+// as const char*, points and colours as three floats (ThreeFloats). A point or colour is
+// left in `point`, which AddParam copies.
 void ReadValue(va_list& ap, int type, PB2Value& value, Point3& point) {
     switch (KindOf(type)) {
     case ValueKind::Float: value.f = float(va_arg(ap, double)); break;

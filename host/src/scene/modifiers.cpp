@@ -141,9 +141,11 @@ float SceneSkinModifier::GetBoneWeight(int vertexIdx, int boneIdx)
 
 namespace {
 
-// What every vertex interface knows: its data and its context, and how often it is out.
+// What every vertex interface knows: itself as the interface, its data and its context, and
+// how often it is out.
 struct VertexSlot {
     virtual ~VertexSlot() {}
+    IPhyVertexExport* exported = NULL;
     const void* context = NULL;
     const PhysiqueVertex* data = NULL;
     int out = 0;
@@ -176,18 +178,29 @@ public:
     int GetVertexType() override { return data->type; }
 };
 
+template <class Vertex>
+std::unique_ptr<VertexSlot> NewVertex(const void* context, const PhysiqueVertex& data)
+{
+    std::unique_ptr<Vertex> vertex(new Vertex);
+    vertex->exported = vertex.get();
+    vertex->context = context;
+    vertex->data = &data;
+    return vertex;
+}
+
 }  // namespace
 
 class ScenePhysiqueModifier::Context : public IPhyContextExport {
 public:
-    int GetNumberVertices() override { return int(interfaces.size()); }
+    int GetNumberVertices() override { return int(slots.size()); }
     IPhyVertexExport* GetVertexInterface(int i) override
     {
-        if (i < 0 || i >= int(interfaces.size()))
+        if (i < 0 || i >= int(slots.size()))
             return NULL;
-        ++slots[size_t(i)]->out;
+        VertexSlot& slot = *slots[size_t(i)];
+        ++slot.out;
         ++counts.vertices.handedOut;
-        return interfaces[size_t(i)].get();
+        return slot.exported;
     }
     void ReleaseVertexInterface(IPhyVertexExport* vertex) override
     {
@@ -200,8 +213,7 @@ public:
     void ConvertToRigid(BOOL flag) override { rigid = flag != FALSE; }
     void AllowBlending(BOOL flag) override { blending = flag != FALSE; }
 
-    std::vector<std::unique_ptr<IPhyVertexExport>> interfaces;
-    std::vector<VertexSlot*> slots;  // the same objects
+    std::vector<std::unique_ptr<VertexSlot>> slots;
     int out = 0;
     bool rigid = false;
     bool blending = false;
@@ -246,28 +258,14 @@ int ScenePhysiqueModifier::SetInitialPose(bool set)
 
 void ScenePhysiqueModifier::BuildVertexInterfaces()
 {
-    context->interfaces.clear();
     context->slots.clear();
     for (const PhysiqueVertex& vertex : vertices) {
-        IPhyVertexExport* made;
-        VertexSlot* slot;
-        if (vertex.type == RIGID_NON_BLENDED_TYPE) {
-            RigidVertex* rigid = new RigidVertex;
-            made = rigid;
-            slot = rigid;
-        } else if (vertex.type == RIGID_BLENDED_TYPE) {
-            BlendedVertex* blended = new BlendedVertex;
-            made = blended;
-            slot = blended;
-        } else {
-            OtherVertex* other = new OtherVertex;
-            made = other;
-            slot = other;
-        }
-        slot->context = context.get();
-        slot->data = &vertex;
-        context->interfaces.emplace_back(made);
-        context->slots.push_back(slot);
+        if (vertex.type == RIGID_NON_BLENDED_TYPE)
+            context->slots.push_back(NewVertex<RigidVertex>(context.get(), vertex));
+        else if (vertex.type == RIGID_BLENDED_TYPE)
+            context->slots.push_back(NewVertex<BlendedVertex>(context.get(), vertex));
+        else
+            context->slots.push_back(NewVertex<OtherVertex>(context.get(), vertex));
     }
 }
 

@@ -18,6 +18,23 @@ ObjectState Object::Eval(TimeValue)
     return ObjectState(this);
 }
 
+void Object::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp*, Box3& box)
+{
+    box.Init();
+    if (!inode || !CanConvertToType(triObjectClassID))
+        return;
+    Object* converted = ConvertToType(t, triObjectClassID);
+    auto* tri = static_cast<TriObject*>(converted);
+    if (!tri)
+        return;
+    Matrix3 tm = inode->GetObjectTM(t);
+    Mesh& mesh = tri->GetMesh();
+    for (int v = 0; v < mesh.getNumVerts(); v++)
+        box += mesh.getVert(v) * tm;
+    if (converted != this)
+        converted->DeleteThis();
+}
+
 TriObject::TriObject() {}
 
 TriObject::~TriObject() {}

@@ -1,6 +1,5 @@
 // The scene reader's node animation: the transform controller and its keys.
 #include "scene_reader.h"
-#include "scene_animation.h"
 #include "maxhost/animation.h"
 #include <climits>
 
@@ -32,10 +31,10 @@ void SceneReader::ReadAnimation(SceneNode* node, const Json& j, const std::strin
         node->SetTMController(NULL);
         return;
     }
-    const ControllerName* kind = FindControllerName(name);
+    const ClassName* kind = FindClassName(name, kControllerClasses, 4);
     if (!kind)
         Fail(ChildPath(at, "controller"), "unknown controller \"" + name + "\" (expected " +
-                                              ControllerNameList() + ")");
+                                              ClassNameList(kControllerClasses, 4) + " or none)");
     SceneTMControl* control = new SceneTMControl(kind->cls);
     node->SetTMController(control);
     if (j.contains("position"))

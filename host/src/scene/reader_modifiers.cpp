@@ -26,17 +26,18 @@ Object* SceneReader::ReadModifierStack(SceneNode* node, Object* base, const Json
         Fail(at, "\"modifiers\" and \"derivedObjects\" exclude each other");
     std::string listAt = ChildPath(at, one ? "modifiers" : "derivedObjects");
     const Json& lists = Array(j[one ? "modifiers" : "derivedObjects"], listAt);
+    // A derived object with the list's modifiers around what is made so far.
+    auto wrap = [&](const Json& list, const std::string& listPath) {
+        SceneDerivedObject* derived = new SceneDerivedObject(top.release());
+        top.reset(derived);
+        ReadModifiers(node, *derived, list, listPath);
+    };
     if (one) {
-        SceneDerivedObject* derived = new SceneDerivedObject(top.release());
-        top.reset(derived);
-        ReadModifiers(node, *derived, lists, listAt);
-        return top.release();
-    }
-    // The bottom derived object first, so that each one wraps the one below.
-    for (size_t i = lists.size(); i-- > 0;) {
-        SceneDerivedObject* derived = new SceneDerivedObject(top.release());
-        top.reset(derived);
-        ReadModifiers(node, *derived, lists[i], ItemPath(listAt, i));
+        wrap(lists, listAt);
+    } else {
+        // The bottom derived object first, so that each one wraps the one below.
+        for (size_t i = lists.size(); i-- > 0;)
+            wrap(lists[i], ItemPath(listAt, i));
     }
     return top.release();
 }

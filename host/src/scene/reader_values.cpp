@@ -177,14 +177,10 @@ Class_ID SceneReader::NamedClass(const Json& j, const std::string& at, const Cla
 {
     if (!j.is_string())
         return ClassIdOf(j, at);
-    std::string names;
-    for (size_t i = 0; i < count; ++i) {
-        if (j.get<std::string>() == table[i].name)
-            return table[i].cls;
-        names += std::string(table[i].name) + ", ";
-    }
-    names.resize(names.size() - 2);
-    Fail(at, "unknown class \"" + j.get<std::string>() + "\" (expected " + names +
+    const std::string name = j.get<std::string>();
+    if (const ClassName* entry = FindClassName(name, table, count))
+        return entry->cls;
+    Fail(at, "unknown class \"" + name + "\" (expected " + ClassNameList(table, count) +
                  " or a class id)");
 }
 

@@ -1,5 +1,6 @@
 // Shared pieces of the scene reader and writer.
 #include "scene_json.h"
+#include "maxhost/animation.h"
 #include "maxhost/errors.h"
 #include <charconv>
 #include <cstdio>
@@ -19,6 +20,12 @@ const ClassName kLightClasses[3] = {
 const ClassName kHelperClasses[2] = {
     {"point", Class_ID(POINTHELP_CLASS_ID, 0)},
     {"dummy", Class_ID(DUMMY_CLASS_ID, 0)},
+};
+const ClassName kControllerClasses[4] = {
+    {"prs", Class_ID(PRS_CONTROL_CLASS_ID, 0)},
+    {"bipedSlave", BIPSLAVE_CONTROL_CLASS_ID},
+    {"bipedBody", BIPBODY_CONTROL_CLASS_ID},
+    {"footprint", FOOTPRINT_CLASS_ID},
 };
 const ParamTypeName kParamTypes[4] = {
     {"int", TYPE_INT},
@@ -61,6 +68,23 @@ Json ClassJson(Class_ID cls, const ClassName* table, size_t count)
             return table[i].name;
     }
     return ClassIdJson(cls);
+}
+
+const ClassName* FindClassName(const std::string& name, const ClassName* table, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (name == table[i].name)
+            return &table[i];
+    }
+    return NULL;
+}
+
+std::string ClassNameList(const ClassName* table, size_t count)
+{
+    std::string names;
+    for (size_t i = 0; i < count; ++i)
+        names += std::string(i ? ", " : "") + table[i].name;
+    return names;
 }
 
 Json PointJson(const Point3& p)

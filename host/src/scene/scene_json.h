@@ -20,7 +20,8 @@ Json FloatJson(float value);
 Json ClassIdJson(Class_ID cls);
 std::string ClassIdText(Class_ID cls);  // "(0x389D4B26, 0x492D2E2A)" for messages
 
-// Named classes of materials, lights and helpers; every other class is written as its id.
+// Named classes of materials, lights, helpers and transform controllers; every other class
+// is written as its id.
 struct ClassName {
     const char* name;
     Class_ID cls;
@@ -28,9 +29,14 @@ struct ClassName {
 extern const ClassName kMaterialClasses[3];
 extern const ClassName kLightClasses[3];
 extern const ClassName kHelperClasses[2];
+extern const ClassName kControllerClasses[4];
 
 // The class's name from the table, or its id.
 Json ClassJson(Class_ID cls, const ClassName* table, size_t count);
+// The table's entry of the name, or NULL.
+const ClassName* FindClassName(const std::string& name, const ClassName* table, size_t count);
+// The table's names for messages: "point, dummy".
+std::string ClassNameList(const ClassName* table, size_t count);
 Json PointJson(const Point3& p);
 Json ColorJson(const Color& c);
 

@@ -26,7 +26,6 @@ SceneNodeImpl::~SceneNodeImpl()
         tmControl->DeleteThis();
 }
 
-// A derived object evaluates to the object at the bottom of its stack.
 // The stand-in's objects do not change with time, and a derived object evaluates to the object
 // at the bottom of its stack: the world state is found once, when the object is set. The
 // exporters evaluate every node at every key of every track.

@@ -1,43 +1,37 @@
-// The scene writer's node animation, and the controller names that reader and writer share.
+// The scene writer's node animation.
 #include "scene_writer.h"
-#include "scene_animation.h"
 #include "maxhost/animation.h"
 
 namespace maxhost {
 
 namespace {
 
-const ControllerName kControllerNames[] = {
-    {"prs", Class_ID(PRS_CONTROL_CLASS_ID, 0)},
-    {"bipedSlave", BIPSLAVE_CONTROL_CLASS_ID},
-    {"bipedBody", BIPBODY_CONTROL_CLASS_ID},
-    {"footprint", FOOTPRINT_CLASS_ID},
-};
-
-template <class Key>
-Json PointKeysJson(const std::vector<Key>& keys)
+// Each key as {"tick": t, valueKey: valueJson(key)}.
+template <class Key, class ValueJson>
+Json KeysJson(const std::vector<Key>& keys, const char* valueKey, ValueJson valueJson)
 {
     Json list = Json::array();
     for (const Key& key : keys) {
         Json j = Json::object();
         j["tick"] = key.time;
-        j["value"] = PointJson(key.value);
+        j[valueKey] = valueJson(key);
         list.push_back(j);
     }
     return list;
 }
 
-Json RotationKeysJson(const std::vector<RotationKey>& keys)
+template <class Key>
+Json PointValueJson(const Key& key)
 {
-    Json list = Json::array();
-    for (const RotationKey& key : keys) {
-        Json j = Json::object();
-        j["tick"] = key.time;
-        j["axisAngle"] = Json::array({FloatJson(key.axis.x), FloatJson(key.axis.y),
-                                      FloatJson(key.axis.z), FloatJson(key.degrees)});
-        list.push_back(j);
-    }
-    return list;
+    return PointJson(key.value);
+}
+
+// The axis, then the angle in degrees.
+Json AxisAngleJson(const RotationKey& key)
+{
+    Json j = PointJson(key.axis);
+    j.push_back(FloatJson(key.degrees));
+    return j;
 }
 
 Json SubAnimsJson(const SceneTMControl& control)
@@ -49,33 +43,6 @@ Json SubAnimsJson(const SceneTMControl& control)
 }
 
 }  // namespace
-
-const ControllerName* FindControllerName(const std::string& name)
-{
-    for (const ControllerName& entry : kControllerNames) {
-        if (name == entry.name)
-            return &entry;
-    }
-    return NULL;
-}
-
-const char* ControllerNameOf(Class_ID cls)
-{
-    for (const ControllerName& entry : kControllerNames) {
-        if (cls == entry.cls)
-            return entry.name;
-    }
-    return NULL;
-}
-
-std::string ControllerNameList()
-{
-    std::string list;
-    for (const ControllerName& entry : kControllerNames)
-        list += std::string(entry.name) + ", ";
-    list.resize(list.size() - 2);
-    return list + " or none";
-}
 
 // A PRS controller writes its tracks that have keys; a Biped controller every track it has.
 // The default, a PRS controller without keys, writes nothing.
@@ -89,14 +56,17 @@ Json AnimationJson(Control* control)
         return j;
     }
     if (!own->IsPRS())
-        j["controller"] = ControllerNameOf(own->ClassID());
+        j["controller"] = ClassJson(own->ClassID(), kControllerClasses, 4);
     bool all = !own->IsPRS();
-    if (own->PositionTrack() && (all || !own->PositionTrack()->Keys().empty()))
-        j["position"] = PointKeysJson(own->PositionTrack()->Keys());
-    if (own->RotationTrack() && (all || !own->RotationTrack()->Keys().empty()))
-        j["rotation"] = RotationKeysJson(own->RotationTrack()->Keys());
-    if (own->ScaleTrack() && (all || !own->ScaleTrack()->Keys().empty()))
-        j["scale"] = PointKeysJson(own->ScaleTrack()->Keys());
+    const ScenePositionControl* position = own->GetPositionController();
+    const SceneRotationControl* rotation = own->GetRotationController();
+    const SceneScaleControl* scale = own->GetScaleController();
+    if (position && (all || !position->Keys().empty()))
+        j["position"] = KeysJson(position->Keys(), "value", PointValueJson<PositionKey>);
+    if (rotation && (all || !rotation->Keys().empty()))
+        j["rotation"] = KeysJson(rotation->Keys(), "axisAngle", AxisAngleJson);
+    if (scale && (all || !scale->Keys().empty()))
+        j["scale"] = KeysJson(scale->Keys(), "value", PointValueJson<ScaleKey>);
     if (!own->SubAnims().empty())
         j["subAnims"] = SubAnimsJson(*own);
     return j;
