@@ -1,5 +1,9 @@
-// The options dialogs of both exporters (template 101), run from a UI script.
+// The options dialogs of both exporters (template 101), run from a UI script, and the first
+// dialog of an exporter of a freshly loaded plug-in file.
 #pragma once
+#include "impexp.h"
+#include "maxhost/core_interface.h"
+#include "maxhost/plugins.h"
 #include "maxhost/ui_script.h"
 #include "plugin_entry.h"
 #include <gtest/gtest.h>
@@ -31,5 +35,53 @@ INT_PTR Run(DLGPROC proc, const std::vector<UiAction>& actions, State (*read)(HW
     EXPECT_TRUE(maxhost::OpenWindows().empty());
     return result;
 }
+
+// Runs dialog 101 with proc and the button cancel clicked at once; returns what read found
+// after WM_INITDIALOG.
+template <class State>
+State ShownState(DLGPROC proc, int cancel, State (*read)(HWND))
+{
+    State shown{};
+    EXPECT_EQ(-1, Run(proc, {Click(cancel)}, read, &shown));
+    return shown;
+}
+
+// The exporter of the first class of a plug-in file loaded afresh.
+class LoadedExporter {
+public:
+    explicit LoadedExporter(const std::string& pluginFile)
+        : library(pluginFile),
+          exporter(static_cast<SceneExport*>(library.ClassDescAt(0)->Create(FALSE)))
+    {
+    }
+    ~LoadedExporter() { delete exporter; }
+    LoadedExporter(const LoadedExporter&) = delete;
+    LoadedExporter& operator=(const LoadedExporter&) = delete;
+
+    SceneExport* Exporter() const { return exporter; }
+
+    // DoExport of file, which must open template 101 and end cancelled when the button cancel
+    // is clicked; returns what read found in the dialog after WM_INITDIALOG.
+    template <class State>
+    State CancelledDialog(const std::string& file, ExpInterface* ei, int cancel,
+                          State (*read)(HWND))
+    {
+        State shown{};
+        int dialogTemplate = 0;
+        maxhost::SetDialogObserver([&](HWND dialog, int templateId) {
+            shown = read(dialog);
+            dialogTemplate = templateId;
+        });
+        maxhost::SetUiScript({Click(cancel)});
+        EXPECT_EQ(IMPEXP_CANCEL, exporter->DoExport(file.c_str(), ei, maxhost::Core(), FALSE, 0));
+        maxhost::SetDialogObserver(nullptr);
+        EXPECT_EQ(101, dialogTemplate);
+        return shown;
+    }
+
+private:
+    maxhost::PluginLibrary library;  // loaded before the exporter is made, unloaded after it goes
+    SceneExport* exporter;
+};
 
 }  // namespace optionsdialog

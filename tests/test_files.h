@@ -1,9 +1,11 @@
-// Files of the tests: a temporary folder per test, and whole files read and written.
+// Files of the tests: a temporary folder per test, whole files read and written, and the
+// names of a folder's files.
 #pragma once
 #include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace testfiles {
@@ -35,6 +37,15 @@ inline std::string ReadFile(const std::string& path)
 inline void WriteFile(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// The names of the files in a folder.
+inline std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 }  // namespace testfiles

@@ -43,8 +43,7 @@ TEST_F(ConverterTest, MultiMaterialBoxBecomesABinaryMeshWithTheScenesGeometry)
     ASSERT_TRUE(std::filesystem::exists(work / "box.mesh")) << r.out << r.err;
     EXPECT_FALSE(std::filesystem::exists(work / "OgreXMLConverter.log"));
 
-    RunResult back = RunProgram("/usr/bin/OgreXMLConverter",
-                                {"-q", "-log", "/dev/null", "box.mesh", "back.xml"}, work.Path());
+    RunResult back = RunConverter("box.mesh", "back.xml", work.Path());
     ASSERT_EQ(0, back.status) << back.out << back.err;
     ExpectSameMesh(ExpectedBox(), SummariseMeshXml(ReadFile(work / "back.xml")));
 }

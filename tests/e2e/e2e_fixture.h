@@ -83,14 +83,7 @@ inline MeshSummary SummariseMeshXml(const std::string& xml)
     return summary;
 }
 
-// The names of the files in a folder.
-inline std::set<std::string> FilesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
+using testfiles::FilesIn;
 
 class MaxhostTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // Runs a program as a subprocess in a given folder and captures its output, for the tests
-// that drive maxhost and the converter adapter from outside.
+// that drive maxhost, the converter adapter, OGRE's converter and its script compiler from
+// outside.
 #pragma once
 #include "test_files.h"
 #include <fcntl.h>
@@ -111,6 +112,19 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
     if (master < 0)
         std::filesystem::remove(errFile);
     return result;
+}
+
+// OGRE's converter on the file in, to the file out, in folder, without a log.
+inline RunResult RunConverter(const std::string& in, const std::string& out,
+                              const std::string& folder)
+{
+    return RunProgram("/usr/bin/OgreXMLConverter", {"-q", "-log", "/dev/null", in, out}, folder);
+}
+
+// OGRE's script compiler on a material script, in folder.
+inline RunResult RunMaterialCheck(const std::string& script, const std::string& folder)
+{
+    return RunProgram(OGRE_MATERIAL_CHECK, {script}, folder);
 }
 
 // An OgreXMLConverter stand-in in folder: writes each argument on a line of its own to the

@@ -15,8 +15,7 @@ const char* const kSkeletonScene = R"({ "animationRange": [0, 16000], "nodes": [
 // The skeleton's animations as the converter writes them back from the binary file.
 std::string AnimationsReadBack(const std::string& folder, const std::string& skeleton)
 {
-    RunResult back = RunProgram("/usr/bin/OgreXMLConverter",
-                                {"-q", "-log", "/dev/null", skeleton, "back.xml"}, folder);
+    RunResult back = RunConverter(skeleton, "back.xml", folder);
     EXPECT_EQ(0, back.status) << back.out << back.err;
     std::string xml = ReadFile(folder + "/back.xml");
     std::string names;

@@ -1,5 +1,6 @@
 // Point3 and Matrix3 against the host's row-vector conventions.
 #include "matrix3.h"
+#include "near.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <ostream>
@@ -11,23 +12,11 @@ static void PrintTo(const Point3& p, std::ostream* os) {
 
 namespace {
 
-const float kPi = 3.14159265358979f;
+using testnear::ExpectNear;
+using testnear::kPi;
 
 Matrix3 Sample() {
     return Matrix3(Point3(1, 2, 3), Point3(4, 5, 6), Point3(7, 8, 10), Point3(11, 12, 13));
-}
-
-void ExpectNear(const Point3& expected, const Point3& actual, float tolerance = 1e-5f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
-
-void ExpectNear(const Matrix3& expected, const Matrix3& actual, float tolerance = 1e-5f) {
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE("row " + std::to_string(i));
-        ExpectNear(expected.GetRow(i), actual.GetRow(i), tolerance);
-    }
 }
 
 TEST(CorePoint3, LengthAndNormalize) {

@@ -1,29 +1,15 @@
 // Quat, AngAxis and decomp_affine against known values of the host's conventions.
 #include "decomp.h"
+#include "near.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
 
 namespace {
 
-const float kPi = 3.14159265358979f;
-
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
-
-void ExpectNear(const Point3& expected, const Point3& actual, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
-
-void ExpectNear(const Matrix3& expected, const Matrix3& actual, float tolerance = 1e-5f)
-{
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE("row " + std::to_string(i));
-        ExpectNear(expected.GetRow(i), actual.GetRow(i), tolerance);
-    }
-}
+using testnear::ExpectNear;
+using testnear::kPi;
+using testnear::Radians;
 
 void ExpectNear(const Quat& expected, const Quat& actual, float tolerance = 1e-5f)
 {

@@ -3,6 +3,7 @@
 #include "maxhost/animation.h"
 #include "host/scene_load_error.h"
 #include "maxhost/scene.h"
+#include "near.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -14,10 +15,8 @@ namespace {
 using maxhost::LoadSceneText;
 using maxhost::SaveSceneText;
 using maxhost::Scene;
-
-const float kPi = 3.14159265358979f;
-
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
+using testnear::ExpectNear;
+using testnear::Radians;
 
 std::unique_ptr<Scene> Load(const std::string& text)
 {
@@ -29,14 +28,6 @@ std::unique_ptr<Scene> Animated(const std::string& animation, const std::string&
 {
     return Load(R"({"nodes": [{"name": "p", "children": [{"name": "n", "transform": )" +
                 transform + R"(, "animation": )" + animation + "}]}]}");
-}
-
-void ExpectNear(const Matrix3& expected, const Matrix3& actual, float tolerance = 1e-5f)
-{
-    for (int i = 0; i < 4; ++i) {
-        for (int k = 0; k < 3; ++k)
-            EXPECT_NEAR(expected.m[i][k], actual.m[i][k], tolerance) << "row " << i << " column " << k;
-    }
 }
 
 TEST(SceneAnimation, EveryNodeHasAPRSControllerWithoutKeys)
@@ -157,15 +148,27 @@ TEST(SceneAnimation, BuiltControllersFollowTheNodesRestTransform)
     EXPECT_EQ(TransMatrix(Point3(4, 5, 6)), node->GetNodeTM(0));
 }
 
+// A parent "p" with its child "c" one unit along x, and the parent's transform controller.
+class SceneParentAndChild : public ::testing::Test {
+protected:
+    SceneParentAndChild()
+    {
+        parent = scene.AddNode("p");
+        child = scene.AddNode("c", parent);
+        child->SetLocalTM(TransMatrix(Point3(1, 0, 0)));
+        control = static_cast<maxhost::SceneTMControl*>(parent->GetTMController());
+    }
+
+    Scene scene;
+    maxhost::SceneNode* parent = nullptr;
+    maxhost::SceneNode* child = nullptr;
+    maxhost::SceneTMControl* control = nullptr;
+};
+
 // Node transforms are kept once found: every change to a parent's transform, controller or
 // keys must show in its child's transform at a time asked before.
-TEST(SceneAnimation, ChildTransformsFollowEveryChangeOfTheParent)
+TEST_F(SceneParentAndChild, ChildTransformsFollowEveryChangeOfTheParent)
 {
-    Scene scene;
-    maxhost::SceneNode* parent = scene.AddNode("p");
-    maxhost::SceneNode* child = scene.AddNode("c", parent);
-    child->SetLocalTM(TransMatrix(Point3(1, 0, 0)));
-    auto* control = static_cast<maxhost::SceneTMControl*>(parent->GetTMController());
     struct Change {
         const char* what;
         std::function<void()> apply;
@@ -320,17 +323,10 @@ TEST(SceneAnimation, BadAnimationsAreRefusedNamingThePlace)
     }
 }
 
-}  // namespace
-
 // Transforms kept by time are found again whatever the order of the times asked, also past the
 // number a node keeps: each equals the one found afresh.
-TEST(SceneAnimation, KeptTransformsAnswerTimesInAnyOrder)
+TEST_F(SceneParentAndChild, KeptTransformsAnswerTimesInAnyOrder)
 {
-    Scene scene;
-    maxhost::SceneNode* parent = scene.AddNode("p");
-    maxhost::SceneNode* child = scene.AddNode("c", parent);
-    child->SetLocalTM(TransMatrix(Point3(1, 0, 0)));
-    auto* control = static_cast<maxhost::SceneTMControl*>(parent->GetTMController());
     control->MakePositionController()->SetKeys({{0, Point3(0, 0, 0)}, {9000, Point3(0, 0, 900)}});
     control->MakeRotationController()->SetKeys(
         {maxhost::RotationKeyOf(0, Quat(RotateZMatrix(0))),
@@ -350,3 +346,5 @@ TEST(SceneAnimation, KeptTransformsAnswerTimesInAnyOrder)
         ASSERT_TRUE(kept[i] == child->GetNodeTM(times[i])) << "at tick " << times[i];
     }
 }
+
+}  // namespace

@@ -205,10 +205,8 @@ TEST(SceneSave, FilesRoundTripThroughATemporaryFolder)
         EXPECT_EQ(taken + ": cannot write: Is a directory", error.what());
     }
     EXPECT_TRUE(std::filesystem::is_directory(taken + "/inside"));
-    std::set<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        left.insert(entry.path().filename().string());
-    EXPECT_EQ((std::set<std::string>{"saved.json", "taken.json"}), left);
+    EXPECT_EQ((std::set<std::string>{"saved.json", "taken.json"}),
+              testfiles::FilesIn(folder.Path()));
 }
 
 }  // namespace

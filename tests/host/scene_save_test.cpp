@@ -14,18 +14,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testfiles::FilesIn;
 using testfiles::ReadFile;
 using testfiles::WriteFile;
 
 const char* const kScene = R"({"materials": [{"name": "m"}], "nodes": [{"name": "n"}]})";
-
-std::set<std::string> FilesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 mode_t ModeOf(const std::string& path)
 {

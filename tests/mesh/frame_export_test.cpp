@@ -46,13 +46,6 @@ protected:
 
     void AddLight() { AddObjectNode("lamp", maxhost::NewLightObject()); }
 
-    void ExpectNothingLeft()
-    {
-        EXPECT_TRUE(maxhost::OpenWindows().empty());
-        for (const fs::directory_entry& file : fs::directory_iterator(temp.Path()))
-            EXPECT_FALSE(frame::IsOpenInThisProcess(file.path())) << file.path();
-    }
-
     int savedExportSelected = 0;
 };
 

@@ -69,6 +69,15 @@ protected:
 
     std::string Path(const std::string& file) const { return temp / file; }
 
+    // No window left open and no file of the temporary folder held open.
+    void ExpectNothingLeft()
+    {
+        EXPECT_TRUE(maxhost::OpenWindows().empty());
+        for (const std::filesystem::directory_entry& file :
+             std::filesystem::directory_iterator(temp.Path()))
+            EXPECT_FALSE(IsOpenInThisProcess(file.path())) << file.path();
+    }
+
     maxhost::SceneNode* AddObjectNode(const std::string& name, Object* obj,
                                       maxhost::SceneNode* parent = nullptr)
     {

@@ -3,8 +3,6 @@
 #include "options_dialog.h"
 #include "mesh_options.h"
 #include "vantor.h"
-#include "maxhost/core_interface.h"
-#include "maxhost/plugins.h"
 #include <cmath>
 #include <vector>
 
@@ -72,9 +70,7 @@ protected:
 
     DialogState ShownState()
     {
-        DialogState shown{};
-        EXPECT_EQ(-1, RunDialog({Click(CANCEL)}, &shown));
-        return shown;
+        return optionsdialog::ShownState(MeshOptionsDlgProc, CANCEL, ReadState);
     }
 
     struct Saved {
@@ -86,20 +82,9 @@ protected:
 // A freshly loaded library shows the built-in defaults.
 TEST_F(MeshOptionsTest, FirstDialogShowsTheDefaults)
 {
-    maxhost::PluginLibrary library(std::string(TEST_PLUGIN_DIR) + "/Orvell.dle");
-    auto* vantor = static_cast<SceneExport*>(library.ClassDescAt(0)->Create(FALSE));
-    DialogState shown{};
-    int dialogTemplate = 0;
-    maxhost::SetDialogObserver([&](HWND dialog, int templateId) {
-        shown = ReadState(dialog);
-        dialogTemplate = templateId;
-    });
-    maxhost::SetUiScript({Click(CANCEL)});
-    EXPECT_EQ(IMPEXP_CANCEL, vantor->DoExport(Path("a.mesh").c_str(), scene.GetExpInterface(),
-                                              maxhost::Core(), FALSE, 0));
-    delete vantor;
-
-    EXPECT_EQ(101, dialogTemplate);
+    optionsdialog::LoadedExporter orvell(std::string(TEST_PLUGIN_DIR) + "/Orvell.dle");
+    DialogState shown =
+        orvell.CancelledDialog(Path("a.mesh"), scene.GetExpInterface(), CANCEL, ReadState);
     EXPECT_EQ("0.1", shown.scale);
     EXPECT_TRUE(shown.exportNormals);
     EXPECT_FALSE(shown.preserveOrder);

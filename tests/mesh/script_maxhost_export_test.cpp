@@ -8,13 +8,7 @@ namespace {
 
 using e2e::RunResult;
 
-class MaxhostScriptTest : public e2e::MaxhostTest {
-protected:
-    RunResult Check(const std::string& script)
-    {
-        return e2e::RunProgram(OGRE_MATERIAL_CHECK, {script}, work.Path());
-    }
-};
+using MaxhostScriptTest = e2e::MaxhostTest;
 
 std::vector<std::string> BlockNames(const std::string& script)
 {
@@ -42,15 +36,13 @@ TEST_F(MaxhostScriptTest, ExampleSceneWritesItsMaterialsInSortOrder)
     EXPECT_NE(std::string::npos, script.find("\t\t\tdepth_write off\n"));   // Glass's attribute
     EXPECT_NE(std::string::npos, script.find("\t\t\t\tscroll_anim 0.25 0\n"));
 
-    RunResult check = Check("tower.material");
+    RunResult check = e2e::RunMaterialCheck("tower.material", work.Path());
     EXPECT_EQ(0, check.status) << check.err;
     EXPECT_EQ("material Tower/Stone 1\nmaterial Tower/Wood 1\nmaterial Tower/Glass 1\n"
               "materials 3 passes 3\n",
               check.out);
 
-    RunResult back = e2e::RunProgram("/usr/bin/OgreXMLConverter",
-                                     {"-q", "-log", "/dev/null", "tower.mesh", "back.xml"},
-                                     work.Path());
+    RunResult back = e2e::RunConverter("tower.mesh", "back.xml", work.Path());
     ASSERT_EQ(0, back.status) << back.out << back.err;
     std::set<std::string> submeshMaterials;
     for (const e2e::MeshSummary::Submesh& submesh :
@@ -72,7 +64,7 @@ TEST_F(MaxhostScriptTest, EveryExampleWritesAScriptThatOgreReads)
         ASSERT_EQ(0, r.status) << name << ": " << r.err;
         std::string script = e2e::ReadFile(work / (name + ".material"));
         EXPECT_NE(std::string::npos, script.find("\t\t\ttexture_unit\n")) << name;
-        RunResult check = Check(name + ".material");
+        RunResult check = e2e::RunMaterialCheck(name + ".material", work.Path());
         EXPECT_EQ(0, check.status) << name << ": " << check.err;
     }
     EXPECT_LT(0, examples);

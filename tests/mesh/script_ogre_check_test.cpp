@@ -87,11 +87,6 @@ protected:
         frame::MeshFrameTest::TearDown();
     }
 
-    e2e::RunResult Check(const std::string& script)
-    {
-        return e2e::RunProgram(OGRE_MATERIAL_CHECK, {script}, temp.Path());
-    }
-
     // The material script of an export of the scene text.
     std::string ExportScript(const char* sceneText)
     {
@@ -107,7 +102,7 @@ TEST_F(OgreCheckTest, EveryKindOfBlockIsReadWithoutError)
     for (bool vertexColors : {false, true}) {
         SCOPED_TRACE(vertexColors ? "vertex colours" : "diffuse colours");
         g_vertexColors = vertexColors;
-        e2e::RunResult r = Check(ExportScript(kEveryKind));
+        e2e::RunResult r = e2e::RunMaterialCheck(ExportScript(kEveryKind), temp.Path());
         EXPECT_EQ(0, r.status) << r.err;
         EXPECT_EQ("", r.err);
         EXPECT_EQ(kEveryKindListing, r.out);
@@ -117,7 +112,7 @@ TEST_F(OgreCheckTest, EveryKindOfBlockIsReadWithoutError)
 TEST_F(OgreCheckTest, EmptyScriptIsReadWithoutError)
 {
     frame::WriteFile(Path("empty.material"), "");
-    e2e::RunResult r = Check(Path("empty.material"));
+    e2e::RunResult r = e2e::RunMaterialCheck(Path("empty.material"), temp.Path());
     EXPECT_EQ(0, r.status) << r.err;
     EXPECT_EQ("materials 0 passes 0\n", r.out);
 }
@@ -132,7 +127,7 @@ TEST_F(OgreCheckTest, CheckerFailsOnEveryErrorLine)
                      "\t\t\ttexture_unit\n\t\t\t{\n\t\t\t\tcubic_texture sky.tga combinedUVW\n"
                      "\t\t\t\tenv_map tex_address_mode clamp\n\t\t\t}\n"
                      "\t\t}\n\t}\n}\n");
-    e2e::RunResult r = Check(Path("faulty.material"));
+    e2e::RunResult r = e2e::RunMaterialCheck(Path("faulty.material"), temp.Path());
     EXPECT_EQ(1, r.status);
     EXPECT_NE(std::string::npos, r.err.find("faulty.material(9)")) << r.err;
     EXPECT_NE(std::string::npos, r.err.find("env_map must have at most 1 argument")) << r.err;
@@ -143,12 +138,12 @@ TEST_F(OgreCheckTest, CheckerFailsOnEveryErrorLine)
 // for real file names fails the check.
 TEST_F(OgreCheckTest, EmptyReflectionNameIsTheOneBlockOgreRefuses)
 {
-    e2e::RunResult r = Check(ExportScript(R"({
+    e2e::RunResult r = e2e::RunMaterialCheck(ExportScript(R"({
       "materials": [{ "id": "m", "name": "Lost Sky",
         "maps": [{ "slot": 9, "bitmap": "sky.tga" }, { "slot": 10, "classId": ["0x1234", 0] }] }],
       "nodes": [{ "name": "tri", "material": "m",
         "object": { "type": "mesh", "verts": [[0,0,0],[1,0,0],[0,1,0]], "faces": [[0,1,2]] } }]
-    })"));
+    })"), temp.Path());
     EXPECT_NE(std::string::npos, frame::ReadFile(Path("scene.material"))
                                      .find("\t\t\t\tcubic_texture  combinedUVW\n"));
     EXPECT_EQ(1, r.status);

@@ -1,6 +1,7 @@
 // The resources of both exporter libraries as the real resource compiler wrote them: string
 // tables, version resources, the options dialog and the progress window.
 #include "shell_fixture.h"
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,11 +105,66 @@ void ExpectControls(const std::vector<ExpectedControl>& expected,
 const DWORD kChild = WS_CHILD | WS_VISIBLE;
 const DWORD kCheckBox = kChild | BS_AUTOCHECKBOX | WS_TABSTOP;
 
-TEST(ShellResources, OptionsDialog)
+const DWORD kEdit = kChild | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
+const DWORD kLabel = kChild | SS_LEFT | WS_GROUP;
+const DWORD kDefaultButton = kChild | BS_DEFPUSHBUTTON | WS_TABSTOP;
+const DWORD kButton = kChild | BS_PUSHBUTTON | WS_TABSTOP;
+
+struct OptionsDialog {
+    const char* library;
+    HINSTANCE (*module)();
+    std::string caption;
+    short cx, cy;
+    std::vector<ExpectedControl> controls;
+};
+
+void PrintTo(const OptionsDialog& dialog, std::ostream* os)
 {
+    *os << dialog.library;
+}
+
+const OptionsDialog kOptionsDialogs[] = {
+    {"Orvell", shell::OrvellResources, "Ogre Mesh Exporter", 237, 87,
+     {
+         {1017, "Button", "Show warning dialogs", kCheckBox, 9, 34, 83, 10},
+         {1008, "Button", "Export Now", kDefaultButton, 69, 57, 50, 14},
+         {1027, "Button", "Cancel", kButton, 124, 57, 50, 14},
+         {1020, "Edit", "", kEdit, 34, 9, 34, 14},
+         {-1, "Static", "Scale", kLabel, 7, 12, 19, 8},
+         {1028, "Button", "Export Normals", kCheckBox, 91, 11, 63, 10},
+         {1029, "Button", "Preserve Vertex Ordering (for morphing)", kCheckBox, 91, 23, 139, 10},
+         {1030, "Button", "Merge Vertices", kCheckBox, 106, 33, 63, 10},
+         {1010, "Button", "Vertex Colors", kCheckBox, 105, 44, 57, 10},
+     }},
+    {"Tolvane", shell::TolvaneResources, "Raza Doreduv Avedazara Zirevuro 1.0", 241, 163,
+     {
+         {1497, "Edit", "", kEdit, 149, 6, 85, 14},
+         {-1, "Static", "Animation Name", kLabel, 70, 10, 77, 8},
+         {1018, "Edit", "", kEdit, 149, 23, 85, 14},
+         {-1, "Static", "Specify Frame Range", kLabel, 70, 27, 77, 8},
+         {1012, "Button", "Only objects whose name starts with:", kCheckBox, 9, 44, 137, 10},
+         {1011, "Edit", "", kEdit, 149, 42, 85, 14},
+         {1013, "Button", "Only the following tags:", kCheckBox, 9, 61, 90, 10},
+         {1014, "Edit", "", kEdit, 105, 60, 129, 14},
+         {1015, "Button", "Ignore objects whose name starts with 'Bip' (for C Studio users)",
+          kCheckBox, 9, 99, 212, 10},
+         {1017, "Button", "Show warning dialogs", kCheckBox, 9, 113, 221, 10},
+         {1008, "Button", "Export Now", kDefaultButton, 69, 130, 50, 14},
+         {1027, "Button", "Cancel", kButton, 124, 130, 50, 14},
+         {1021, "Button", "Export Helpers As Tags", kCheckBox, 9, 78, 100, 10},
+         {1020, "Edit", "", kEdit, 200, 78, 34, 14},
+         {-1, "Static", "Scale", kLabel, 176, 81, 19, 8},
+     }},
+};
+
+class ShellOptionsDialog : public ::testing::TestWithParam<OptionsDialog> {};
+
+TEST_P(ShellOptionsDialog, Template)
+{
+    const OptionsDialog& want = GetParam();
     WORD language = 0;
     std::optional<maxhost::DialogTemplate> dialog =
-        maxhost::FindDialogTemplate(shell::OrvellResources(), 101, &language);
+        maxhost::FindDialogTemplate(want.module(), 101, &language);
     ASSERT_TRUE(dialog.has_value());
     EXPECT_EQ(kEnglishUK, language);
     EXPECT_TRUE(dialog->extended);
@@ -116,65 +172,18 @@ TEST(ShellResources, OptionsDialog)
               dialog->style);
     EXPECT_EQ(0u, dialog->style & WS_SYSMENU);
     EXPECT_EQ(DWORD(WS_EX_TOOLWINDOW), dialog->exStyle);
-    EXPECT_EQ("Ogre Mesh Exporter", dialog->caption);
+    EXPECT_EQ(want.caption, dialog->caption);
     EXPECT_EQ(8, dialog->pointSize);
     EXPECT_EQ("MS Sans Serif", dialog->font);
-    EXPECT_EQ(237, dialog->cx);
-    EXPECT_EQ(87, dialog->cy);
-    ExpectControls(
-        {
-            {1017, "Button", "Show warning dialogs", kCheckBox, 9, 34, 83, 10},
-            {1008, "Button", "Export Now", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 69, 57, 50, 14},
-            {1027, "Button", "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 124, 57, 50, 14},
-            {1020, "Edit", "", kChild | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 34, 9, 34, 14},
-            {-1, "Static", "Scale", kChild | SS_LEFT | WS_GROUP, 7, 12, 19, 8},
-            {1028, "Button", "Export Normals", kCheckBox, 91, 11, 63, 10},
-            {1029, "Button", "Preserve Vertex Ordering (for morphing)", kCheckBox, 91, 23, 139, 10},
-            {1030, "Button", "Merge Vertices", kCheckBox, 106, 33, 63, 10},
-            {1010, "Button", "Vertex Colors", kCheckBox, 105, 44, 57, 10},
-        },
-        dialog->controls);
+    EXPECT_EQ(want.cx, dialog->cx);
+    EXPECT_EQ(want.cy, dialog->cy);
+    ExpectControls(want.controls, dialog->controls);
 }
 
-TEST(ShellResources, SkeletonOptionsDialog)
-{
-    WORD language = 0;
-    std::optional<maxhost::DialogTemplate> dialog =
-        maxhost::FindDialogTemplate(shell::TolvaneResources(), 101, &language);
-    ASSERT_TRUE(dialog.has_value());
-    EXPECT_EQ(kEnglishUK, language);
-    EXPECT_TRUE(dialog->extended);
-    EXPECT_EQ(DWORD(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT),
-              dialog->style);
-    EXPECT_EQ(DWORD(WS_EX_TOOLWINDOW), dialog->exStyle);
-    EXPECT_EQ("Raza Doreduv Avedazara Zirevuro 1.0", dialog->caption);
-    EXPECT_EQ(8, dialog->pointSize);
-    EXPECT_EQ("MS Sans Serif", dialog->font);
-    EXPECT_EQ(241, dialog->cx);
-    EXPECT_EQ(163, dialog->cy);
-    const DWORD edit = kChild | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
-    const DWORD label = kChild | SS_LEFT | WS_GROUP;
-    ExpectControls(
-        {
-            {1497, "Edit", "", edit, 149, 6, 85, 14},
-            {-1, "Static", "Animation Name", label, 70, 10, 77, 8},
-            {1018, "Edit", "", edit, 149, 23, 85, 14},
-            {-1, "Static", "Specify Frame Range", label, 70, 27, 77, 8},
-            {1012, "Button", "Only objects whose name starts with:", kCheckBox, 9, 44, 137, 10},
-            {1011, "Edit", "", edit, 149, 42, 85, 14},
-            {1013, "Button", "Only the following tags:", kCheckBox, 9, 61, 90, 10},
-            {1014, "Edit", "", edit, 105, 60, 129, 14},
-            {1015, "Button", "Ignore objects whose name starts with 'Bip' (for C Studio users)",
-             kCheckBox, 9, 99, 212, 10},
-            {1017, "Button", "Show warning dialogs", kCheckBox, 9, 113, 221, 10},
-            {1008, "Button", "Export Now", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 69, 130, 50, 14},
-            {1027, "Button", "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 124, 130, 50, 14},
-            {1021, "Button", "Export Helpers As Tags", kCheckBox, 9, 78, 100, 10},
-            {1020, "Edit", "", edit, 200, 78, 34, 14},
-            {-1, "Static", "Scale", label, 176, 81, 19, 8},
-        },
-        dialog->controls);
-}
+INSTANTIATE_TEST_SUITE_P(ShellResources, ShellOptionsDialog, ::testing::ValuesIn(kOptionsDialogs),
+                         [](const ::testing::TestParamInfo<OptionsDialog>& param) {
+                             return std::string(param.param.library);
+                         });
 
 // Both exporters show the same progress window from their own resources.
 TEST(ShellResources, ProgressWindow)

@@ -8,6 +8,7 @@ namespace {
 using skeleton::MeshObject;
 using skeleton::Node;
 using skeleton::SceneText;
+using skeleton::SkinnedMesh;
 using skeleton::TrackNames;
 using Names = std::vector<std::string>;
 
@@ -84,8 +85,7 @@ TEST_F(BoneGatheringTest, MeshesSharingBones)
 {
     std::string text = SceneText(
         Node("b1") + ", " + Node("b2") + ", " + Node("b3") + ", " +
-        Node("m_a", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["b2", "b1"], "vertices": [[0], [1], [0, 1]] } ])") + ", " +
+        SkinnedMesh("m_a", R"(["b2", "b1"])", "[[0], [1], [0, 1]]") + ", " +
         Node("m_b", "[0, 0, 0]", R"("object": { "type": "mesh", "convertsToNewObject": true,
               "verts": [[0,0,0],[1,0,0],[0,1,0]], "faces": [[0,1,2]] },
               "modifiers": [ { "type": "skin", "bones": ["b3", "b1"], "vertices": [[1], [0], []] } ])"));
@@ -134,8 +134,7 @@ TEST_F(BoneGatheringTest, NubNamesFromEverySource)
 // still missing follow (the hierarchy's step), and a "Nub" top is refused.
 TEST_F(BoneGatheringTest, TopAncestorOfTheFirstBone)
 {
-    const std::string skin =
-        R"("modifiers": [ { "type": "skin", "bones": ["b1", "b2"], "vertices": [[0], [1], []] } ])";
+    const std::string mesh = SkinnedMesh("m_mesh", R"(["b1", "b2"])", "[[0], [1], []]");
     struct Case {
         std::string name, top;
         Names bones;
@@ -148,13 +147,12 @@ TEST_F(BoneGatheringTest, TopAncestorOfTheFirstBone)
         SCOPED_TRACE(c.name);
         std::string text = SceneText(
             Node(c.top, "[0, 0, 0]", "", Node("mid", "[0, 0, 0]", "", Node("b1"))) + ", " +
-            Node("b2") + ", " + Node("m_mesh", "[0, 0, 0]", MeshObject() + ", " + skin));
+            Node("b2") + ", " + mesh);
         EXPECT_EQ(c.bones, TrackNames(ExportScene(text)));
     }
     // A first bone right below the scene root adds no ancestor; b2's parents come later.
     std::string text = SceneText(
-        Node("b1") + ", " + Node("top", "[0, 0, 0]", "", Node("b2")) + ", " +
-        Node("m_mesh", "[0, 0, 0]", MeshObject() + ", " + skin));
+        Node("b1") + ", " + Node("top", "[0, 0, 0]", "", Node("b2")) + ", " + mesh);
     EXPECT_EQ((Names{"b1", "b2", "top"}), TrackNames(ExportScene(text)));
 }
 

@@ -33,6 +33,16 @@ inline std::string MeshObject(const std::string& faces = "[[0, 1, 2]]", int vert
     return R"("object": { "type": "mesh", "verts": [ )" + verts + R"( ], "faces": )" + faces + " }";
 }
 
+// A mesh node at the origin with a Skin modifier; bones and vertices are JSON arrays: the
+// bones' names, and per vertex the indices of its bones.
+inline std::string SkinnedMesh(const std::string& name, const std::string& bones,
+                               const std::string& vertices)
+{
+    return Node(name, "[0, 0, 0]",
+                MeshObject() + R"(, "modifiers": [ { "type": "skin", "bones": )" + bones +
+                    R"(, "vertices": )" + vertices + " } ]");
+}
+
 inline std::string SceneText(const std::string& nodes, const std::string& top = "")
 {
     return "{ " + top + (top.empty() ? "" : ", ") + R"("nodes": [ )" + nodes + " ] }";
@@ -117,22 +127,9 @@ protected:
     {
         SkeletonTest::SetUp();
         maxhost::ResetModifierInterfaceCounts();
-        g_prefixes.clear();
-        g_tags.clear();
-        g_frameRanges.clear();
         g_animationName = "anim";
-        g_onlyPrefixed = true;
-        g_onlyTags = false;
-        g_helpersAsTags = true;
-        g_ignoreBip = true;
         g_scale = 0.1f;
         g_samplePercent = 0;
-    }
-
-    void TearDown() override
-    {
-        maxhost::SetCurrentScene(nullptr);
-        SkeletonTest::TearDown();
     }
 
     void Load(const std::string& sceneText)
@@ -169,9 +166,7 @@ protected:
 
     void ExpectConverterAccepts(const std::string& xml)
     {
-        e2e::RunResult run = e2e::RunProgram(
-            "/usr/bin/OgreXMLConverter", {"-q", "-log", "/dev/null", xml, "converted.skeleton"},
-            temp.Path());
+        e2e::RunResult run = e2e::RunConverter(xml, "converted.skeleton", temp.Path());
         EXPECT_EQ(0, run.status) << run.out << run.err << testfiles::ReadFile(xml);
         EXPECT_TRUE(std::filesystem::exists(Path("converted.skeleton")));
         std::filesystem::remove(Path("converted.skeleton"));

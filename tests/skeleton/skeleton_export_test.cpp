@@ -22,35 +22,35 @@ std::string Animation(const std::string& name, const std::string& length)
            "\">\n\t\t\t<tracks>\n\t\t\t</tracks>\n\t\t</animation>\n";
 }
 
+std::string Joined(const std::vector<std::string>& list)
+{
+    std::string text;
+    for (size_t i = 0; i < list.size(); i++)
+        text += (i ? "," : "") + list[i];
+    return text;
+}
+
 class ExportSkeletonTest : public skeleton::SkeletonTest {
 protected:
-    void SetUp() override
-    {
-        SkeletonTest::SetUp();
-        // The values a freshly loaded library holds, with the lists as the dialog leaves them.
-        g_prefixes.clear();
-        g_tags.clear();
-        g_frameRanges.clear();
-        g_totalFrames = 0;
-        g_animationName = "";
-        g_onlyPrefixed = true;
-        g_onlyTags = false;
-        g_helpersAsTags = true;
-        g_ignoreBip = true;
-    }
-
     int Export(const std::string& name, DWORD options = 0)
     {
         return ExportSkeleton(name.c_str(), scene.GetExpInterface(), maxhost::Core(), FALSE,
                               options);
     }
 
-    void ExpectNothingLeft()
+    // At each converter run, the ranges, frame total, prefixes and tags the export holds go
+    // to converterRuns as "<ranges> <total> <prefixes> <tags>".
+    void RecordOptionsAtConverterRuns()
     {
-        EXPECT_TRUE(maxhost::OpenWindows().empty());
-        for (const fs::directory_entry& file : fs::directory_iterator(temp.Path()))
-            EXPECT_FALSE(frame::IsOpenInThisProcess(file.path())) << file.path();
+        maxhost::SetProcessInterceptor([this](const maxhost::ProcessRecord&) {
+            converterRuns.push_back(skeleton::DescribeRanges(g_frameRanges) + " " +
+                                    std::to_string(g_totalFrames) + " " + Joined(g_prefixes) +
+                                    " " + Joined(g_tags));
+            return DWORD(0);
+        });
     }
+
+    std::vector<std::string> converterRuns;
 };
 
 TEST_F(ExportSkeletonTest, ExportWithoutBonesWritesTheFrameAndRunsTheConverter)
@@ -142,19 +142,15 @@ TEST_F(ExportSkeletonTest, DefaultsComeFromTheSceneAndAreEmptiedAfterACompletedE
 {
     AddMeshNode("m_body");
     scene.animationRange = Interval(10 * 160, 100 * 160 + 159);
-    std::vector<std::string> seen;
-    maxhost::SetProcessInterceptor([&seen](const maxhost::ProcessRecord&) {
-        seen.push_back(skeleton::DescribeRanges(g_frameRanges) + " " + std::to_string(g_totalFrames) + " " +
-                       g_prefixes.at(0) + " " + g_tags.at(0));
-        return DWORD(0);
-    });
+    RecordOptionsAtConverterRuns();
     EXPECT_EQ(1, Export(Path("a.skeleton")));
     EXPECT_TRUE(g_prefixes.empty());
     EXPECT_TRUE(g_tags.empty());
     EXPECT_TRUE(g_frameRanges.empty());
     EXPECT_EQ(91, g_totalFrames);
     EXPECT_EQ(1, Export(Path("a.skeleton")));
-    EXPECT_EQ((std::vector<std::string>{"(10,100) 91 m_ t_", "(10,100) 91 m_ t_"}), seen);
+    EXPECT_EQ((std::vector<std::string>{"(10,100) 91 m_ t_", "(10,100) 91 m_ t_"}),
+              converterRuns);
     EXPECT_EQ(std::string(SKELETON_HEAD) + Animation("", "3") + SKELETON_END,
               testfiles::ReadFile(Path("a.skeleton.xml")));
 }
@@ -166,13 +162,9 @@ TEST_F(ExportSkeletonTest, TypedRangesAndListsAreKeptUntilTheExportCompletes)
     g_tags = {"x_"};
     g_frameRanges = {{20, 30}, {0, 10}};
     g_totalFrames = 22;
-    std::string seen;
-    maxhost::SetProcessInterceptor([&seen](const maxhost::ProcessRecord&) {
-        seen = skeleton::DescribeRanges(g_frameRanges) + " " + std::to_string(g_totalFrames);
-        return DWORD(0);
-    });
+    RecordOptionsAtConverterRuns();
     EXPECT_EQ(1, Export(Path("a.skeleton")));
-    EXPECT_EQ("(20,30)(0,10) 22", seen);
+    EXPECT_EQ(std::vector<std::string>{"(20,30)(0,10) 22 bone_ x_"}, converterRuns);
     EXPECT_TRUE(g_frameRanges.empty());
 }
 
@@ -186,12 +178,7 @@ TEST_F(ExportSkeletonTest, SuppressedPromptsAfterACancelledDialog)
     g_frameRangeText = "5-6";
     g_frameRanges = {{5, 6}};
     g_totalFrames = 2;
-    std::string seen;
-    maxhost::SetProcessInterceptor([&seen](const maxhost::ProcessRecord&) {
-        seen = skeleton::DescribeRanges(g_frameRanges) + " " + std::to_string(g_totalFrames) + " " +
-               g_prefixes.at(0) + " " + g_tags.at(0);
-        return DWORD(0);
-    });
+    RecordOptionsAtConverterRuns();
     Vantor vantor;
     std::string name = Path("a.skeleton");
     maxhost::SetUiScript({{maxhost::UiAction::Click, 1027, ""}});
@@ -202,7 +189,7 @@ TEST_F(ExportSkeletonTest, SuppressedPromptsAfterACancelledDialog)
 
     maxhost::SetDialogObserver([](HWND, int) { ADD_FAILURE() << "a dialog opened"; });
     EXPECT_EQ(1, vantor.DoExport(name.c_str(), scene.GetExpInterface(), maxhost::Core(), TRUE, 0));
-    EXPECT_EQ("(0,20) 21 m_ t_", seen);
+    EXPECT_EQ(std::vector<std::string>{"(0,20) 21 m_ t_"}, converterRuns);
     EXPECT_EQ(std::vector<std::string>{"EMPTY!: m_empty"},
               skeleton::Captions(maxhost::MessageBoxes()));
 }

@@ -16,10 +16,6 @@ protected:
         SkeletonTest::SetUp();
         g_prefixes = {"m_"};
         g_tags = {"t_"};
-        g_onlyPrefixed = true;
-        g_onlyTags = false;
-        g_helpersAsTags = true;
-        g_ignoreBip = true;
         g_exportSelected = 0;
     }
 

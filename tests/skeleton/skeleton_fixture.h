@@ -1,6 +1,7 @@
 // Shared helpers of the skeleton exporter's tests: the mesh exporter tests' scene builders and
 // temporary folder, with this library's resources for the linked plug-in code, the scene as
-// the host's current one, and the option values restored after each test.
+// the host's current one, the options of a freshly loaded library, and the option values
+// restored after each test.
 #pragma once
 #include "maxhost/core_interface.h"
 #include "mesh/frame_fixture.h"
@@ -74,6 +75,16 @@ protected:
         g_hInstance = module;
         maxhost::SetCurrentScene(&scene);
         g_ticksPerFrame = scene.ticksPerFrame;
+        // The values a freshly loaded library holds, with the lists as the dialog leaves them.
+        g_prefixes.clear();
+        g_tags.clear();
+        g_frameRanges.clear();
+        g_totalFrames = 0;
+        g_animationName = "";
+        g_onlyPrefixed = true;
+        g_onlyTags = false;
+        g_helpersAsTags = true;
+        g_ignoreBip = true;
     }
 
     void TearDown() override

@@ -2,6 +2,7 @@
 #include "skeleton_content_fixture.h"
 #include "skeleton_matrices.h"
 #include "conversion.h"
+#include "near.h"
 
 namespace {
 
@@ -9,21 +10,15 @@ using skeleton::BoneLines;
 using skeleton::BonesAndHierarchy;
 using skeleton::BonesSections;
 using skeleton::ParentLine;
-using skeleton::MeshObject;
 using skeleton::Node;
 using skeleton::SceneText;
+using skeleton::SkinnedMesh;
 using skeleton::TrackNames;
 using skeleton::XYZ;
 using Names = std::vector<std::string>;
+using testnear::ExpectNear;
 
 const float kQuarterTurn = 1.5707963267948966f;
-
-void ExpectNear(const Matrix3& expected, const Matrix3& actual)
-{
-    for (int r = 0; r < 4; r++)
-        for (int c = 0; c < 3; c++)
-            EXPECT_NEAR(expected[r][c], actual[r][c], 1e-6) << "row " << r << " column " << c;
-}
 
 TEST(SkeletonMatricesTest, StripScaleKeepsRotationAndTranslation)
 {
@@ -47,7 +42,7 @@ TEST(SkeletonMatricesTest, StripScaleKeepsRotationAndTranslation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectNear(c.expected, StripScale(c.m));
+        ExpectNear(c.expected, StripScale(c.m), 1e-6f);
     }
 }
 
@@ -68,7 +63,8 @@ TEST(SkeletonMatricesTest, RelativePoseOfEqualMatricesIsTheIdentity)
     Matrix3 m = RotateZMatrix(0.3f) * TransMatrix(Point3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(Matrix3(), RelativePose(m, m));
     ExpectNear(TransMatrix(Point3(1.0f, 0.0f, 0.0f)),
-               RelativePose(TransMatrix(Point3(2.0f, 2.0f, 3.0f)) , TransMatrix(Point3(1.0f, 2.0f, 3.0f))));
+               RelativePose(TransMatrix(Point3(2.0f, 2.0f, 3.0f)) , TransMatrix(Point3(1.0f, 2.0f, 3.0f))),
+               1e-6f);
 }
 
 class BoneHierarchyTest : public skeleton::SkeletonContentTest {};
@@ -79,8 +75,7 @@ TEST_F(BoneHierarchyTest, BindPosesInNameOrder)
 {
     std::string text = SceneText(
         Node("b", "[0, 0, 0]", "", Node("a")) + ", " + Node("C", "[1, 2, 3]") + ", " +
-        Node("m_mesh", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["b", "a", "C"], "vertices": [[0, 1, 2]] } ])"));
+        SkinnedMesh("m_mesh", R"(["b", "a", "C"])", "[[0, 1, 2]]"));
     std::string xml = ExportScene(text);
     const std::string yUp = XYZ("1", "0", "0");
     EXPECT_EQ(BonesSections(BoneLines(0, "C", XYZ("0.1", "0.3", "-0.2"), "-1.5708", yUp) +
@@ -100,8 +95,7 @@ TEST_F(BoneHierarchyTest, ParentChainsAndNubParents)
         Node("top", "[0, 0, 1]", "", Node("mid", "[0, 0, 2]", "", Node("b1", "[3, 0, 0]"))) + ", " +
         Node("x Nub", R"({ "position": [0, 10, 0], "axisAngle": [0, 0, 1, 90] })", "",
              Node("b2", "[5, 0, 0]")) + ", " +
-        Node("m_mesh", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["r", "b1", "b2"], "vertices": [[0, 1, 2]] } ])"));
+        SkinnedMesh("m_mesh", R"(["r", "b1", "b2"])", "[[0, 1, 2]]"));
     std::string xml = ExportScene(text);
     EXPECT_EQ((Names{"r", "b1", "b2", "mid", "top"}), TrackNames(xml));
     const std::string none = XYZ("0", "0", "0");
@@ -123,8 +117,7 @@ TEST_F(BoneHierarchyTest, BonesSharingANameWriteTheLaterOne)
         R"({ "name": "same", "id": "s1", "transform": { "position": [1, 0, 0] } }, )" +
         Node("p", "[0, 0, 0]", "",
              R"({ "name": "same", "id": "s2", "transform": { "position": [2, 0, 0] } })") + ", " +
-        Node("m_mesh", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["s1", "s2", "p"], "vertices": [[0, 1, 2]] } ])"));
+        SkinnedMesh("m_mesh", R"(["s1", "s2", "p"])", "[[0, 1, 2]]"));
     Load(text);
     std::string xml = Export({}, false);
     const std::string yUp = XYZ("1", "0", "0");
@@ -145,8 +138,7 @@ TEST_F(BoneHierarchyTest, ScaledAndMirroredBonesGetPureRotations)
              Node("kid", "[5, 0, 0]")) + ", " +
         Node("mirror", R"({ "position": [0, 0, 0], "scale": [-1, 1, 1] })", "",
              Node("image", "[0, 4, 0]")) + ", " +
-        Node("m_mesh", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["big", "kid", "mirror", "image"], "vertices": [[0, 1, 2, 3]] } ])"));
+        SkinnedMesh("m_mesh", R"(["big", "kid", "mirror", "image"])", "[[0, 1, 2, 3]]"));
     std::string xml = ExportScene(text);
     const std::string none = XYZ("0", "0", "0");
     EXPECT_EQ(BonesSections(BoneLines(0, "big", none, "-1.5708", XYZ("1", "0", "0")) +
@@ -162,8 +154,7 @@ TEST_F(BoneHierarchyTest, NamesAreEscaped)
 {
     std::string text = SceneText(
         Node("a&b", "[0, 0, 0]", "", Node(R"(<\"c\">)")) + ", " +
-        Node("m_mesh", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["<\"c\">"], "vertices": [[0]] } ])"));
+        SkinnedMesh("m_mesh", R"(["<\"c\">"])", "[[0]]"));
     std::string xml = ExportScene(text);
     EXPECT_NE(std::string::npos, xml.find("<bone id=\"1\" name=\"a&amp;b\">")) << xml;
     EXPECT_NE(std::string::npos, xml.find("<bone id=\"0\" name=\"&lt;&quot;c&quot;&gt;\">"));

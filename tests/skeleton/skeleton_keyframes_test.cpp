@@ -7,9 +7,9 @@
 namespace {
 
 using skeleton::Keyframe;
-using skeleton::MeshObject;
 using skeleton::Node;
 using skeleton::SceneText;
+using skeleton::SkinnedMesh;
 using skeleton::TrackKeyframes;
 using skeleton::XYZ;
 
@@ -58,8 +58,7 @@ std::string WalkingScene(const std::string& top = "")
                                  { "tick": 2400, "axisAngle": [1, 0, 0, 90] },
                                  { "tick": 9600, "axisAngle": [1, 0, 0, 0] } ],
                    "scale": [ { "tick": 1600, "value": [1, 1, 1] } ] })")) + ", " +
-        Node("m_body", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["hips", "spine"], "vertices": [[0], [1], [0, 1]] } ])"), top);
+        SkinnedMesh("m_body", R"(["hips", "spine"])", "[[0], [1], [0, 1]]"), top);
 }
 
 // A root's translation is in the skeleton's Y-up axes: walking along the scene's Y moves it
@@ -108,8 +107,7 @@ TEST_F(KeyframeTest, RangesWithoutKeysReversedAndOfOneFrame)
 TEST_F(KeyframeTest, WholeFileOfOneBoneAndAOneFrameRange)
 {
     std::string text = SceneText(
-        Node("b", "[0, 0, 0]") + ", " + Node("m_body", "[0, 0, 0]", MeshObject() + R"(,
-              "modifiers": [ { "type": "skin", "bones": ["b"], "vertices": [[0]] } ])"));
+        Node("b", "[0, 0, 0]") + ", " + SkinnedMesh("m_body", R"(["b"])", "[[0]]"));
     EXPECT_EQ("<skeleton>\n\t<bones>\n" +
                   skeleton::BoneLines(0, "b", kZero, "-1.5708", XYZ("1", "0", "0")) +
                   "\t</bones>\n\t<bonehierarchy>\n\t</bonehierarchy>\n\t<animations>\n"
@@ -127,8 +125,7 @@ TEST_F(KeyframeTest, BoneOnItsParent)
     std::string text = SceneText(
         Node("base", "[0, 0, 0]", "", Node("tip", "[0, 0, 2]", R"("animation": { "position": [
               { "tick": 0, "value": [0, 0, 2] }, { "tick": 4800, "value": [0, 0, 0] } ] })")) + ", " +
-        Node("m_body", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["tip"], "vertices": [[0]] } ])"));
+        SkinnedMesh("m_body", R"(["tip"])", "[[0]]"));
     std::string xml = ExportScene(text, {{0, 30}});
     EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) +
                   Keyframe("1", XYZ("0", "0", "-0.2"), "-0", kNoTurn),
@@ -148,8 +145,7 @@ TEST_F(KeyframeTest, BipedKeyTimes)
         Node("step", "[0, 0, 0]", R"("animation": { "controller": "footprint",
               "subAnims": [[640]], "rotation": [ { "tick": 1440, "axisAngle": [0, 0, 1, 0] } ] })") +
         ", " + Node("arm", "[0, 0, 0]", R"("animation": { "controller": "none" })") + ", " +
-        Node("m_body", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["pelvis", "thigh", "step", "arm"], "vertices": [[0, 1, 2, 3]] } ])"));
+        SkinnedMesh("m_body", R"(["pelvis", "thigh", "step", "arm"])", "[[0, 1, 2, 3]]"));
     std::string xml = ExportScene(text, {{0, 30}});
     std::string expected;
     for (const char* time : {"0", "0.0666667", "0.1", "0.133333", "0.166667", "0.233333", "0.3", "1"})
@@ -165,8 +161,7 @@ TEST_F(KeyframeTest, TimesAtThirtyFramesPerSecondAndProgressLines)
     std::string text = SceneText(
         Node("b", "[0, 0, 0]", R"("animation": { "position": [ { "tick": 4800, "value": [0, 0, 0] },
               { "tick": 4900, "value": [1, 0, 0] } ] })") + ", " +
-        Node("m_body", "[0, 0, 0]", MeshObject() + R"(, "modifiers": [ { "type": "skin",
-              "bones": ["b"], "vertices": [[0]] } ])"), R"("ticksPerFrame": 192)");
+        SkinnedMesh("m_body", R"(["b"])", "[[0]]"), R"("ticksPerFrame": 192)");
     std::string xml = ExportScene(text, {{10, 40}});
     EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.5", kZero, "-0", kNoTurn) +
                   Keyframe("0.517361", XYZ("0.1", "0", "0"), "-0", kNoTurn) +

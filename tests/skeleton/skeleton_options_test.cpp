@@ -1,7 +1,6 @@
 // The skeleton options dialog: what it shows, what "Export Now" stores and parses, how it ends.
 #include "skeleton_fixture.h"
 #include "options_dialog.h"
-#include "maxhost/plugins.h"
 #include <filesystem>
 
 namespace {
@@ -56,33 +55,30 @@ protected:
     {
         return optionsdialog::Run(SkeletonOptionsDlgProc, actions, ReadState, shown);
     }
+
+    DialogState ShownState()
+    {
+        return optionsdialog::ShownState(SkeletonOptionsDlgProc, CANCEL, ReadState);
+    }
 };
+
+// The five text fields: animation name, frame ranges, prefixes, tags and scale.
+std::vector<std::string> Texts(const DialogState& shown)
+{
+    return {shown.animationName, shown.frameRanges, shown.prefixes, shown.tags, shown.scale};
+}
 
 // A freshly loaded library shows the built-in defaults, through the exporter's DoExport.
 TEST_F(SkeletonOptionsTest, FirstDialogShowsTheDefaults)
 {
-    maxhost::PluginLibrary library(std::string(TEST_PLUGIN_DIR) + "/Tolvane.dle");
-    auto* vantor = static_cast<SceneExport*>(library.ClassDescAt(0)->Create(FALSE));
-    DialogState shown{};
-    int dialogTemplate = 0;
-    maxhost::SetDialogObserver([&](HWND dialog, int templateId) {
-        shown = ReadState(dialog);
-        dialogTemplate = templateId;
-    });
-    maxhost::SetUiScript({Click(CANCEL)});
-    EXPECT_EQ(IMPEXP_CANCEL, vantor->DoExport(Path("a.skeleton").c_str(),
-                                              scene.GetExpInterface(), maxhost::Core(), FALSE, 0));
-    EXPECT_FALSE(vantor->SupportsOptions(0, SCENE_EXPORT_SELECTED));
-    EXPECT_FALSE(vantor->SupportsOptions(0, 0));
-    delete vantor;
+    optionsdialog::LoadedExporter tolvane(std::string(TEST_PLUGIN_DIR) + "/Tolvane.dle");
+    DialogState shown =
+        tolvane.CancelledDialog(Path("a.skeleton"), scene.GetExpInterface(), CANCEL, ReadState);
+    EXPECT_FALSE(tolvane.Exporter()->SupportsOptions(0, SCENE_EXPORT_SELECTED));
+    EXPECT_FALSE(tolvane.Exporter()->SupportsOptions(0, 0));
 
-    EXPECT_EQ(101, dialogTemplate);
     EXPECT_EQ("Raza Doreduv Avedazara Zirevuro 1.0", shown.caption);
-    EXPECT_EQ("", shown.animationName);
-    EXPECT_EQ("", shown.frameRanges);
-    EXPECT_EQ("m_", shown.prefixes);
-    EXPECT_EQ("t_", shown.tags);
-    EXPECT_EQ("0.1", shown.scale);
+    EXPECT_EQ((std::vector<std::string>{"", "", "m_", "t_", "0.1"}), Texts(shown));
     EXPECT_TRUE(shown.onlyPrefixed);
     EXPECT_FALSE(shown.onlyTags);
     EXPECT_TRUE(shown.helpersAsTags);
@@ -116,13 +112,10 @@ TEST_F(SkeletonOptionsTest, ExportNowStoresAndParsesTheFields)
     EXPECT_FALSE(g_showWarnings);
     EXPECT_EQ(0, g_samplePercent);
 
-    DialogState shown{};
-    EXPECT_EQ(-1, RunDialog({Click(CANCEL)}, &shown));
-    EXPECT_EQ("walk", shown.animationName);
-    EXPECT_EQ("0-100,150-200", shown.frameRanges);
-    EXPECT_EQ(" m_,bone", shown.prefixes);
-    EXPECT_EQ("tag_hand,,t_", shown.tags);
-    EXPECT_EQ("100", shown.scale);
+    DialogState shown = ShownState();
+    EXPECT_EQ(
+        (std::vector<std::string>{"walk", "0-100,150-200", " m_,bone", "tag_hand,,t_", "100"}),
+        Texts(shown));
     EXPECT_TRUE(shown.onlyTags);
     EXPECT_FALSE(shown.helpersAsTags);
 }
@@ -151,8 +144,7 @@ TEST_F(SkeletonOptionsTest, UncheckedListBoxesKeepTheStoredTexts)
     EXPECT_EQ("oldtag", g_tagText);
     EXPECT_TRUE(g_tags.empty());
 
-    DialogState shown{};
-    RunDialog({Click(CANCEL)}, &shown);
+    DialogState shown = ShownState();
     EXPECT_EQ("old_", shown.prefixes);
     EXPECT_EQ("oldtag", shown.tags);
 }
