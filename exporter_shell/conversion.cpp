@@ -283,6 +283,10 @@ std::string EscapeAttribute(const std::string& value)
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
         case '"': escaped += "&quot;"; break;
+        // An XML reader turns these into blanks in an attribute value; references keep them.
+        case '\t': escaped += "&#9;"; break;
+        case '\n': escaped += "&#10;"; break;
+        case '\r': escaped += "&#13;"; break;
         default: escaped += c; break;
         }
     }

@@ -21,8 +21,9 @@ void AppendFloat(std::string& out, float value);
 // Appends element, then x="..." y="..." z="..."/> and the end of the line.
 void AppendXYZ(std::string& out, const char* element, float x, float y, float z);
 
-// The value with the XML markup characters & < > " escaped, for attribute values that OGRE's
-// converter reads as XML.
+// The value with the XML markup characters & < > " escaped, and tab, line feed and carriage
+// return written as character references, for attribute values that OGRE's converter reads
+// as XML.
 std::string EscapeAttribute(const std::string& value);
 
 // Index of the first element equal to text, or -1.

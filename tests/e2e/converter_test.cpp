@@ -58,6 +58,28 @@ TEST_F(ConverterTest, OutputPathWithBlanksReachesTheConverterWhole)
               FilesIn(work / "my exports"));
 }
 
+// A raw tab or carriage return in an attribute would reach the converter as a blank. OGRE's
+// binary mesh ends its strings at a line feed and drops a carriage return before it, so these
+// names hold neither a line feed nor a trailing carriage return.
+TEST_F(ConverterTest, TabsAndCarriageReturnsInMaterialNamesReachTheBinaryMesh)
+{
+    WriteScene("scene.json", R"({ "materials": [
+      { "id": "a", "name": "a\tb" }, { "id": "b", "name": "x\ry" }, { "id": "c", "name": "\tend\t" },
+      { "id": "m", "name": "", "class": "multi", "subMaterials": ["a", "b", "c"] } ],
+      "nodes": [ { "name": "tri", "material": "m", "object": { "type": "mesh",
+        "verts": [[0,0,0],[1,0,0],[0,1,0]],
+        "faces": [{ "v": [0,1,2], "matId": 0 }, { "v": [0,1,2], "matId": 1 },
+                  { "v": [0,1,2], "matId": 2 }] } } ] })");
+    RunResult r = Maxhost({"export", "scene.json", "odd.mesh", "--no-prompts"});
+    ASSERT_EQ(0, r.status) << r.err;
+    RunResult back = RunConverter("odd.mesh", "back.xml", work.Path());
+    ASSERT_EQ(0, back.status) << back.out << back.err;
+    std::vector<std::string> materials;
+    for (const MeshSummary::Submesh& submesh : SummariseMeshXml(ReadFile(work / "back.xml")).submeshes)
+        materials.push_back(submesh.material);
+    EXPECT_EQ((std::vector<std::string>{"a\tb", "x\ry", "\tend\t"}), materials);
+}
+
 using ExamplesTest = MaxhostTest;
 
 // The demo's scenes load and export, and the converter makes a binary mesh of each.

@@ -63,6 +63,29 @@ struct MeshSummary {
     std::vector<Submesh> submeshes;
 };
 
+// An attribute value with its character references and entities replaced by the characters.
+inline std::string AttributeText(const std::string& value)
+{
+    static const std::pair<const char*, char> kEntities[] = {
+        {"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"quot;", '"'}, {"apos;", '\''}};
+    std::string text;
+    for (size_t i = 0; i < value.size(); i++) {
+        size_t end = value.find(';', i);
+        if (value[i] != '&' || end == std::string::npos) {
+            text += value[i];
+            continue;
+        }
+        std::string name = value.substr(i + 1, end - i);
+        if (name[0] == '#')
+            text += char(std::stoi(name.substr(1)));
+        for (const auto& entity : kEntities)
+            if (name == entity.first)
+                text += entity.second;
+        i = end;
+    }
+    return text;
+}
+
 inline MeshSummary SummariseMeshXml(const std::string& xml)
 {
     MeshSummary summary;
@@ -75,7 +98,7 @@ inline MeshSummary SummariseMeshXml(const std::string& xml)
         size_t from = s->position() + s->length();
         size_t to = xml.find("</submesh>", from);
         std::string body = xml.substr(from, to == std::string::npos ? std::string::npos : to - from);
-        MeshSummary::Submesh entry{(*s)[1], {}};
+        MeshSummary::Submesh entry{AttributeText((*s)[1]), {}};
         for (std::sregex_iterator f(body.begin(), body.end(), face); f != end; ++f)
             entry.faces.push_back({std::stoi((*f)[1]), std::stoi((*f)[2]), std::stoi((*f)[3])});
         summary.submeshes.push_back(entry);

@@ -49,6 +49,36 @@ TEST_F(SkeletonExportTest, SeveralRangesBecomeDistinctAnimations)
               AnimationsReadBack(work / "my exports", "the walk.skeleton"));
 }
 
+// Bones whose names differ in a tab, a line feed or a blank: a raw tab or line feed in an
+// attribute would reach the converter as a blank, and it refuses two bones of one name.
+TEST_F(SkeletonExportTest, BoneNamesWithTabsAndLineFeedsStayDistinct)
+{
+    auto scene = [](const std::string& first, const std::string& second) {
+        return R"({ "animationRange": [0, 160], "nodes": [
+          { "name": "m_body", "object": { "type": "mesh", "verts": [[0,0,0],[10,0,0],[0,10,0]], "faces": [[0,1,2]] } },
+          { "name": ")" + first + R"(", "object": { "type": "helper", "class": "point" } },
+          { "name": ")" + second + R"(", "object": { "type": "helper", "class": "point" } } ] })";
+    };
+    WriteScene("scene.json", scene("arm\\t", "arm\\n"));
+    RunResult r = Maxhost({"export", "scene.json", "lines.skeleton", "--no-prompts"});
+    ASSERT_EQ(0, r.status) << r.err;
+    // OGRE's binary skeleton ends a name at a line feed, so this one cannot be read back;
+    // the file holds both names.
+    ASSERT_TRUE(std::filesystem::exists(work / "lines.skeleton")) << r.out << r.err;
+    std::string binary = ReadFile(work / "lines.skeleton");
+    EXPECT_NE(std::string::npos, binary.find("arm\t\n")) << binary;
+    EXPECT_NE(std::string::npos, binary.find("arm\n\n")) << binary;
+
+    WriteScene("scene.json", scene("arm\\t", "arm "));
+    r = Maxhost({"export", "scene.json", "tab.skeleton", "--no-prompts"});
+    ASSERT_EQ(0, r.status) << r.err;
+    ASSERT_TRUE(std::filesystem::exists(work / "tab.skeleton")) << r.out << r.err;
+    RunResult played = RunProgram(OGRE_SKELETON_CHECK, {"tab.skeleton"}, work.Path());
+    EXPECT_EQ(0, played.status) << played.err;
+    EXPECT_EQ(0u, played.out.find("bind\narm\t\t0 0 0 ")) << played.out;
+    EXPECT_NE(std::string::npos, played.out.find("\narm \t0 0 0 ")) << played.out;
+}
+
 TEST_F(SkeletonExportTest, MessagesAndExitStatuses)
 {
     WriteScene("scene.json", kSkeletonScene);

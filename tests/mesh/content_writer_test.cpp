@@ -184,11 +184,22 @@ TEST_F(ContentTest, SubmeshesBySlot)
     }
 }
 
+// Markup characters, and the tabs and line breaks that an XML reader would turn into blanks.
 TEST_F(ContentTest, MaterialNameIsEscaped)
 {
-    Load("{ \"id\": \"odd\", \"name\": \"R&D <\\\"x\\\"> 'y'\" }", MeshNodeText("tri", kTriangle, "odd"));
-    EXPECT_EQ(SubmeshesText({{"R&amp;D_&lt;&quot;x&quot;&gt;_'y'", {0}}}),
-              SubmeshesOf(MeshElement(Node("tri"))));
+    struct Case {
+        const char* nameJson;
+        const char* written;
+    } cases[] = {
+        {R"(R&D <\"x\"> 'y')", "R&amp;D_&lt;&quot;x&quot;&gt;_'y'"},
+        {R"(a\tb\nc\rd\t)", "a&#9;b&#10;c&#13;d&#9;"},
+    };
+    for (const Case& c : cases) {
+        Load(std::string("{ \"id\": \"odd\", \"name\": \"") + c.nameJson + "\" }",
+             MeshNodeText("tri", kTriangle, "odd"));
+        EXPECT_EQ(SubmeshesText({{c.written, {0}}}), SubmeshesOf(MeshElement(Node("tri"))))
+            << c.nameJson;
+    }
 }
 
 // More than 65535 vertices need 32-bit indexes: OGRE's converter would cut them to 16 bits.

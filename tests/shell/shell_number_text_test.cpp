@@ -1,5 +1,5 @@
 // The number texts of the output files: FloatToString against the examples and against a
-// slow reference over many floats, IntToString, and FindString.
+// slow reference over many floats, IntToString, FindString, and the XML attribute escape.
 #include "conversion.h"
 #include <gtest/gtest.h>
 #include <climits>
@@ -227,6 +227,29 @@ TEST(FindString, FirstExactMatchOrMinusOne)
     EXPECT_EQ(-1, FindString({}, "a"));
     EXPECT_EQ(-1, FindString({}, ""));
     EXPECT_EQ(1, FindString({"x", ""}, ""));
+}
+
+// An XML reader turns a raw tab, line feed or carriage return in an attribute value into a
+// blank, so those are written as references; other control characters stay.
+TEST(EscapeAttribute, MarkupAndLineCharacters)
+{
+    struct Case {
+        std::string value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"arm", "arm"},
+        {"", ""},
+        {"R&D <\"x\"> 'y'", "R&amp;D &lt;&quot;x&quot;&gt; 'y'"},
+        {"arm\t", "arm&#9;"},
+        {"arm\n", "arm&#10;"},
+        {"a\r\nb", "a&#13;&#10;b"},
+        {"\tx\t", "&#9;x&#9;"},
+        {std::string("a\x01\x0b\x0c\x1f\x7f", 6), std::string("a\x01\x0b\x0c\x1f\x7f", 6)},
+        {"&#9;", "&amp;#9;"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, EscapeAttribute(c.value)) << '"' << c.value << '"';
 }
 
 }  // namespace
