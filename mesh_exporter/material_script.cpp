@@ -28,17 +28,9 @@ std::string SpecularLine(const ScriptMaterial& r)
            " " + FloatToString(r.specular.b) + " " + FloatToString(r.specularLevel) + "\n";
 }
 
-// OGRE's script reader ends a bare name at a blank or a tab, so such a name goes in quotes.
-std::string TextureName(const std::string& fileName)
-{
-    if (fileName.find_first_of(" \t") == std::string::npos)
-        return fileName;
-    return "\"" + fileName + "\"";
-}
-
 std::string TextureLine(const std::string& fileName)
 {
-    return "\t\t\t\ttexture " + TextureName(fileName) + "\n";
+    return "\t\t\t\ttexture " + ScriptName(fileName) + "\n";
 }
 
 // The reflection map: a sphere map for a refraction, a cube map otherwise.
@@ -46,7 +38,7 @@ Lines ReflectionLines(const ScriptMaterial& r)
 {
     if (r.isRefraction)
         return {TextureLine(r.reflectionMap), "\t\t\t\tenv_map spherical\n"};
-    return {"\t\t\t\tcubic_texture " + TextureName(r.reflectionMap) + " combinedUVW\n",
+    return {"\t\t\t\tcubic_texture " + ScriptName(r.reflectionMap) + " combinedUVW\n",
             "\t\t\t\tenv_map cubic_reflection\n", "\t\t\t\ttex_address_mode clamp\n"};
 }
 
@@ -197,9 +189,28 @@ void WriteSecondPass(FILE* stream, const ScriptMaterial& r)
 
 }  // namespace
 
+std::string ScriptName(const std::string& name)
+{
+    // OGRE's script reader ends a bare word at a blank, a line end, a brace or a colon, and
+    // reads a word that begins with a quote, "$", "//" or "/*" as a string, a variable or a
+    // comment.
+    bool bare = name.find_first_of(" \t\n\r{}:\"") == std::string::npos &&
+                name.compare(0, 1, "$") != 0 && name.compare(0, 2, "//") != 0 &&
+                name.compare(0, 2, "/*") != 0;
+    if (bare)
+        return name;
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 void WriteMaterialBlock(FILE* stream, const ScriptMaterial& r)
 {
-    fputs(("material " + r.name + "\n").c_str(), stream);
+    fputs(("material " + ScriptName(r.name) + "\n").c_str(), stream);
     fputs("{\n", stream);
     fputs("\ttechnique\n", stream);
     fputs("\t{\n", stream);

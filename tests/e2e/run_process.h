@@ -121,9 +121,13 @@ inline RunResult RunConverter(const std::string& in, const std::string& out,
     return RunProgram("/usr/bin/OgreXMLConverter", {"-q", "-log", "/dev/null", in, out}, folder);
 }
 
-// OGRE's script compiler on a material script, in folder.
-inline RunResult RunMaterialCheck(const std::string& script, const std::string& folder)
+// OGRE's script compiler on a material script, in folder; with listTextures, the listing
+// names every texture unit's texture under its material.
+inline RunResult RunMaterialCheck(const std::string& script, const std::string& folder,
+                                  bool listTextures = false)
 {
+    if (listTextures)
+        return RunProgram(OGRE_MATERIAL_CHECK, {"--textures", script}, folder);
     return RunProgram(OGRE_MATERIAL_CHECK, {script}, folder);
 }
 

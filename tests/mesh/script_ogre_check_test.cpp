@@ -1,7 +1,8 @@
 // OGRE's own script compiler reads the material scripts that exports write: every kind of
-// map, blending choice and second pass, with file names that hold blanks. One block is kept
-// out: a reflection whose name slot 10 emptied (see EmptyReflectionNameIsTheOneBlockOgreRefuses).
-#include "e2e/run_process.h"
+// map, blending choice and second pass, with file names that hold blanks, and material and
+// texture names that OGRE's reader would split or misread unquoted. One block is kept out: a
+// reflection whose name slot 10 emptied (see EmptyReflectionNameIsTheOneBlockOgreRefuses).
+#include "e2e/e2e_fixture.h"
 #include "export_mesh.h"
 #include "frame_fixture.h"
 #include "maxhost/core_interface.h"
@@ -79,6 +80,55 @@ const char* const kEveryKindListing =
     "material Every_Kind/Plain 1\n"
     "materials 12 passes 15\n";
 
+// Names that OGRE's reader splits or misreads unless they are quoted, as material names, as
+// first-pass textures, as the second pass's specular map and as cube maps. The multi-material
+// has no name, so its sub-materials are written under their own names.
+const char* const kOddNames = R"({
+  "materials": [
+    { "id": "metal", "name": "Metal {old}", "maps": [{ "slot": 1, "bitmap": "wall{2}.tga" }] },
+    { "id": "plain", "name": "Plain:Name",
+      "maps": [{ "slot": 1, "bitmap": "C:\\maps\\a:b.tga" }, { "slot": 5, "bitmap": "}glow.tga" }] },
+    { "id": "tab", "name": "a\tb", "maps": [{ "slot": 9, "bitmap": "sky\tbox.tga" }] },
+    { "id": "line", "name": "line\nbreak\r",
+      "maps": [{ "slot": 3, "bitmap": "shine \"1\".tga" }] },
+    { "id": "price", "name": "$price",
+      "maps": [{ "slot": 2, "bitmap": "$gloss.tga" }, { "slot": 9, "bitmap": "$sky\n.tga" }] },
+    { "id": "note", "name": "//note", "maps": [{ "slot": 10, "bitmap": "wet{1}.tga" }] },
+    { "id": "comment", "name": "/*comment",
+      "maps": [{ "slot": 1, "bitmap": "maps/c:{.tga" }] },
+    { "id": "quote", "name": "say \"hi\" \\o/", "maps": [{ "slot": 1, "bitmap": "\"q\".tga" }] },
+    { "id": "bare", "name": "a#b;c$d//e", "maps": [{ "slot": 1, "bitmap": "a#b$c.tga" }] },
+    { "id": "odd", "name": "", "class": "multi",
+      "subMaterials": ["metal", "plain", "tab", "line", "price", "note", "comment", "quote", "bare"] }
+  ],
+  "nodes": [
+    { "name": "tri", "material": "odd",
+      "object": { "type": "mesh", "verts": [[0,0,0],[1,0,0],[0,1,0]],
+                  "faces": [{ "v": [0,1,2], "matId": 0 }, { "v": [0,1,2], "matId": 1 },
+                            { "v": [0,1,2], "matId": 2 }, { "v": [0,1,2], "matId": 3 },
+                            { "v": [0,1,2], "matId": 4 }, { "v": [0,1,2], "matId": 5 },
+                            { "v": [0,1,2], "matId": 6 }, { "v": [0,1,2], "matId": 7 },
+                            { "v": [0,1,2], "matId": 8 }] } }
+  ]
+})";
+
+// The names of the mesh XML's submeshes, and OGRE's listing of the script with the same names
+// and the maps' file names.
+const std::vector<std::string> kOddMaterials = {
+    "Metal_{old}", "Plain:Name", "a\tb", "line\nbreak\r", "$price", "//note", "/*comment",
+    "say_\"hi\"_\\o/", "a#b;c$d//e"};
+const char* const kOddListing =
+    "material Metal_{old} 1\n\tpass 0 texture wall{2}.tga\n"
+    "material Plain:Name 1\n\tpass 0 texture a:b.tga\n\tpass 0 texture }glow.tga\n"
+    "material a\tb 1\n\tpass 0 cubic_texture sky\tbox.tga\n"
+    "material line\nbreak\r 2\n\tpass 1 texture shine \"1\".tga\n"
+    "material $price 2\n\tpass 1 cubic_texture $sky\n.tga\n\tpass 1 texture $gloss.tga\n"
+    "material //note 1\n\tpass 0 texture wet{1}.tga\n"
+    "material /*comment 1\n\tpass 0 texture c:{.tga\n"
+    "material say_\"hi\"_\\o/ 1\n\tpass 0 texture \"q\".tga\n"
+    "material a#b;c$d//e 1\n\tpass 0 texture a#b$c.tga\n"
+    "materials 9 passes 11\n";
+
 class OgreCheckTest : public frame::MeshFrameTest {
 protected:
     void TearDown() override
@@ -107,6 +157,20 @@ TEST_F(OgreCheckTest, EveryKindOfBlockIsReadWithoutError)
         EXPECT_EQ("", r.err);
         EXPECT_EQ(kEveryKindListing, r.out);
     }
+}
+
+// Every material and texture comes back under the name that the mesh XML and the map give.
+TEST_F(OgreCheckTest, OddNamesComeBackUnchanged)
+{
+    e2e::RunResult r = e2e::RunMaterialCheck(ExportScript(kOddNames), temp.Path(), true);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(kOddListing, r.out);
+    std::vector<std::string> submeshMaterials;
+    for (const e2e::MeshSummary::Submesh& submesh :
+         e2e::SummariseMeshXml(frame::ReadFile(Path("scene.mesh.xml"))).submeshes)
+        submeshMaterials.push_back(submesh.material);
+    EXPECT_EQ(kOddMaterials, submeshMaterials);
 }
 
 TEST_F(OgreCheckTest, EmptyScriptIsReadWithoutError)

@@ -318,8 +318,44 @@ TEST_F(ScriptWriterTest, VertexColoursReplaceTheFirstPassDiffuseOnly)
               Block(plain));
 }
 
-// OGRE's script reader ends a bare name at a blank or a tab; every other character is kept.
-TEST_F(ScriptWriterTest, TextureNamesWithBlanksAreQuoted)
+// What OGRE's script reader splits or misreads goes in quotes: blanks, line ends, braces,
+// colons and quotes anywhere, "$", "//" and "/*" at the start. Everything else, a backslash
+// outside quotes included, is read as it stands.
+TEST(ScriptName, QuotesWhatOgreWouldMisread)
+{
+    struct Case {
+        const char* name;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"brick.tga", "brick.tga"},
+        {"", ""},
+        {"Box_Colours/Red_Paint", "Box_Colours/Red_Paint"},
+        {"a#b;c,d=e(f)[g]*h", "a#b;c,d=e(f)[g]*h"},
+        {"a$b//c/*d*/", "a$b//c/*d*/"},
+        {"/a", "/a"},
+        {"a\\b", "a\\b"},
+        {"\xe9t\xe9.tga", "\xe9t\xe9.tga"},
+        {"brick wall.tga", "\"brick wall.tga\""},
+        {"sky\tbox", "\"sky\tbox\""},
+        {"a\nb", "\"a\nb\""},
+        {"a\rb", "\"a\rb\""},
+        {"Metal_{old}", "\"Metal_{old}\""},
+        {"wall{2}.tga", "\"wall{2}.tga\""},
+        {"}", "\"}\""},
+        {"Plain:Name", "\"Plain:Name\""},
+        {"say\"hi\"", "\"say\\\"hi\\\"\""},
+        {"a b\\c", "\"a b\\\\c\""},
+        {"$var", "\"$var\""},
+        {"//M/A", "\"//M/A\""},
+        {"/*a", "\"/*a\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.written, ScriptName(c.name)) << '"' << c.name << '"';
+}
+
+// Every material name and texture or cube map name of a block goes through the one rule.
+TEST_F(ScriptWriterTest, NamesAreWrittenThroughOneQuotingRule)
 {
     ExpectBlocks({
         {"blank in a texture name",
@@ -334,13 +370,36 @@ TEST_F(ScriptWriterTest, TextureNamesWithBlanksAreQuoted)
          [](ScriptMaterial& r) { Specular(r); r.specularMap = "s 2.tga"; },
          kColoursWithSpecularMap + kPassEnd + kSpecularPassHead +
              Unit(Texture("\"s 2.tga\"") + kSpecularOp) + kPassEnd},
-        {"braces and quotes are written unchanged",
+        {"braces and a quote in a texture name",
          [](ScriptMaterial& r) { Diffuse(r); r.diffuseMap = "{a}\"b.tga"; },
-         kColours + Unit(Texture("{a}\"b.tga") + kLayer1) + kPassEnd},
+         kColours + Unit(Texture("\"{a}\\\"b.tga\"") + kLayer1) + kPassEnd},
+        {"self-illumination and filter maps",
+         [](ScriptMaterial& r) {
+             SelfIllum(r); r.selfIllumMap = "glow:1.tga";
+             Filter(r); r.filterMap = "$tint.tga";
+         },
+         kColours + kBlendOneOne +
+             Unit(Texture("\"glow:1.tga\"") + kAdd + kLayer1) +
+             Unit(Texture("\"$tint.tga\"") + kModulate + kLayer2) + kPassEnd},
+        {"refraction texture",
+         [](ScriptMaterial& r) { Refraction(r); r.reflectionMap = "wet{1}.tga"; },
+         kColours + Unit(Texture("\"wet{1}.tga\"") + kAdd + kSphereEnv + kLayer1) + kPassEnd},
+        {"cube map and specular map of the second pass",
+         [](ScriptMaterial& r) {
+             Specular(r); r.specularMap = "s}.tga";
+             Reflection(r); r.reflectionMap = "sky\nbox.tga";
+         },
+         kColoursWithSpecularMap + kPassEnd + kReflectionPassHead +
+             Unit("\t\t\t\tcubic_texture \"sky\nbox.tga\" combinedUVW\n" + kCubicEnv) +
+             Unit(Texture("\"s}.tga\"") +
+                  "\t\t\t\tcolour_op_ex modulate src_texture src_current\n") +
+             kPassEnd},
     });
     ScriptMaterial named = Record();
     named.name = "{odd}\"name";
-    EXPECT_EQ(0u, Block(named).find("material {odd}\"name\n{\n"));
+    EXPECT_EQ(0u, Block(named).find("material \"{odd}\\\"name\"\n{\n"));
+    named.name = "Plain:Name";
+    EXPECT_EQ(0u, Block(named).find("material \"Plain:Name\"\n{\n"));
 }
 
 // Slot 9 gave a name and slot 10 replaced it by an empty one: the reflection is written with

@@ -1,7 +1,10 @@
 // Reads a material script with OGRE's own script compiler, as an application would, and fails
 // on every error that OGRE logs. Prints one line per material it built ("material NAME
-// PASSES", in the order of the script) and a last line "materials N passes M".
-// Usage: ogre_material_check SCRIPT. Exit status: 0 read without error, 1 errors, 2 unreadable.
+// PASSES", in the order of the script) and a last line "materials N passes M". With
+// --textures, every material line is followed by one line per texture unit, "\tpass P KIND
+// NAME" (P counts the material's passes from 0, KIND is texture or cubic_texture).
+// Usage: ogre_material_check [--textures] SCRIPT. Exit status: 0 read without error, 1 errors,
+// 2 unreadable.
 #include "ogre_headless/ogre_headless.h"
 #include <iostream>
 #include <vector>
@@ -25,12 +28,32 @@ size_t PassCount(const Ogre::MaterialPtr& material)
     return passes;
 }
 
+void PrintTextures(const Ogre::MaterialPtr& material)
+{
+    size_t pass = 0;
+    for (Ogre::Technique* technique : material->getTechniques()) {
+        for (Ogre::Pass* p : technique->getPasses()) {
+            for (Ogre::TextureUnitState* unit : p->getTextureUnitStates()) {
+                bool cubic = unit->getTextureType() == Ogre::TEX_TYPE_CUBE_MAP;
+                std::cout << "\tpass " << pass << (cubic ? " cubic_texture " : " texture ")
+                          << unit->getTextureName() << "\n";
+            }
+            pass++;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    bool listTextures = argc > 1 && std::string(argv[1]) == "--textures";
+    if (listTextures) {
+        argc--;
+        argv++;
+    }
     std::string text;
-    if (!ogrecheck::ReadFileArgument(argc, argv, "ogre_material_check SCRIPT", text))
+    if (!ogrecheck::ReadFileArgument(argc, argv, "ogre_material_check [--textures] SCRIPT", text))
         return 2;
 
     ogrecheck::HeadlessOgre ogre("ogre_material_check");
@@ -52,6 +75,8 @@ int main(int argc, char** argv)
     for (size_t i = builtIn; i < materials.size(); i++) {
         std::cout << "material " << materials[i]->getName() << " " << PassCount(materials[i])
                   << "\n";
+        if (listTextures)
+            PrintTextures(materials[i]);
         passes += PassCount(materials[i]);
     }
     std::cout << "materials " << materials.size() - builtIn << " passes " << passes << "\n";
