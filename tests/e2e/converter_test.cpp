@@ -64,7 +64,8 @@ TEST_F(ConverterTest, OutputPathWithBlanksReachesTheConverterWhole)
 TEST_F(ConverterTest, TabsAndCarriageReturnsInMaterialNamesReachTheBinaryMesh)
 {
     WriteScene("scene.json", R"({ "materials": [
-      { "id": "a", "name": "a\tb" }, { "id": "b", "name": "x\ry" }, { "id": "c", "name": "\tend\t" },
+      { "id": "a", "name": "a\tb" }, { "id": "b", "name": "x\ry" },
+      { "id": "c", "name": "\tend\t" },
       { "id": "m", "name": "", "class": "multi", "subMaterials": ["a", "b", "c"] } ],
       "nodes": [ { "name": "tri", "material": "m", "object": { "type": "mesh",
         "verts": [[0,0,0],[1,0,0],[0,1,0]],
@@ -74,10 +75,8 @@ TEST_F(ConverterTest, TabsAndCarriageReturnsInMaterialNamesReachTheBinaryMesh)
     ASSERT_EQ(0, r.status) << r.err;
     RunResult back = RunConverter("odd.mesh", "back.xml", work.Path());
     ASSERT_EQ(0, back.status) << back.out << back.err;
-    std::vector<std::string> materials;
-    for (const MeshSummary::Submesh& submesh : SummariseMeshXml(ReadFile(work / "back.xml")).submeshes)
-        materials.push_back(submesh.material);
-    EXPECT_EQ((std::vector<std::string>{"a\tb", "x\ry", "\tend\t"}), materials);
+    EXPECT_EQ((std::vector<std::string>{"a\tb", "x\ry", "\tend\t"}),
+              SubmeshMaterials(ReadFile(work / "back.xml")));
 }
 
 using ExamplesTest = MaxhostTest;

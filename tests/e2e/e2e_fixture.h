@@ -106,6 +106,15 @@ inline MeshSummary SummariseMeshXml(const std::string& xml)
     return summary;
 }
 
+// The material names of the mesh's submeshes, in order.
+inline std::vector<std::string> SubmeshMaterials(const std::string& xml)
+{
+    std::vector<std::string> materials;
+    for (const MeshSummary::Submesh& submesh : SummariseMeshXml(xml).submeshes)
+        materials.push_back(submesh.material);
+    return materials;
+}
+
 using testfiles::FilesIn;
 
 class MaxhostTest : public ::testing::Test {

@@ -55,7 +55,8 @@ TEST_F(SkeletonExportTest, BoneNamesWithTabsAndLineFeedsStayDistinct)
 {
     auto scene = [](const std::string& first, const std::string& second) {
         return R"({ "animationRange": [0, 160], "nodes": [
-          { "name": "m_body", "object": { "type": "mesh", "verts": [[0,0,0],[10,0,0],[0,10,0]], "faces": [[0,1,2]] } },
+          { "name": "m_body", "object": { "type": "mesh", "verts": [[0,0,0],[10,0,0],[0,10,0]],
+                                          "faces": [[0,1,2]] } },
           { "name": ")" + first + R"(", "object": { "type": "helper", "class": "point" } },
           { "name": ")" + second + R"(", "object": { "type": "helper", "class": "point" } } ] })";
     };

@@ -44,12 +44,10 @@ TEST_F(MaxhostScriptTest, ExampleSceneWritesItsMaterialsInSortOrder)
 
     RunResult back = e2e::RunConverter("tower.mesh", "back.xml", work.Path());
     ASSERT_EQ(0, back.status) << back.out << back.err;
-    std::set<std::string> submeshMaterials;
-    for (const e2e::MeshSummary::Submesh& submesh :
-         e2e::SummariseMeshXml(e2e::ReadFile(work / "back.xml")).submeshes)
-        submeshMaterials.insert(submesh.material);
+    std::vector<std::string> submeshMaterials =
+        e2e::SubmeshMaterials(e2e::ReadFile(work / "back.xml"));
     EXPECT_EQ((std::set<std::string>{"Tower/Glass", "Tower/Stone", "Tower/Wood"}),
-              submeshMaterials);
+              std::set<std::string>(submeshMaterials.begin(), submeshMaterials.end()));
 }
 
 TEST_F(MaxhostScriptTest, EveryExampleWritesAScriptThatOgreReads)

@@ -87,7 +87,8 @@ const char* const kOddNames = R"({
   "materials": [
     { "id": "metal", "name": "Metal {old}", "maps": [{ "slot": 1, "bitmap": "wall{2}.tga" }] },
     { "id": "plain", "name": "Plain:Name",
-      "maps": [{ "slot": 1, "bitmap": "C:\\maps\\a:b.tga" }, { "slot": 5, "bitmap": "}glow.tga" }] },
+      "maps": [{ "slot": 1, "bitmap": "C:\\maps\\a:b.tga" },
+               { "slot": 5, "bitmap": "}glow.tga" }] },
     { "id": "tab", "name": "a\tb", "maps": [{ "slot": 9, "bitmap": "sky\tbox.tga" }] },
     { "id": "line", "name": "line\nbreak\r",
       "maps": [{ "slot": 3, "bitmap": "shine \"1\".tga" }] },
@@ -99,7 +100,8 @@ const char* const kOddNames = R"({
     { "id": "quote", "name": "say \"hi\" \\o/", "maps": [{ "slot": 1, "bitmap": "\"q\".tga" }] },
     { "id": "bare", "name": "a#b;c$d//e", "maps": [{ "slot": 1, "bitmap": "a#b$c.tga" }] },
     { "id": "odd", "name": "", "class": "multi",
-      "subMaterials": ["metal", "plain", "tab", "line", "price", "note", "comment", "quote", "bare"] }
+      "subMaterials": ["metal", "plain", "tab", "line", "price", "note", "comment", "quote",
+                       "bare"] }
   ],
   "nodes": [
     { "name": "tri", "material": "odd",
@@ -166,11 +168,7 @@ TEST_F(OgreCheckTest, OddNamesComeBackUnchanged)
     EXPECT_EQ(0, r.status) << r.err;
     EXPECT_EQ("", r.err);
     EXPECT_EQ(kOddListing, r.out);
-    std::vector<std::string> submeshMaterials;
-    for (const e2e::MeshSummary::Submesh& submesh :
-         e2e::SummariseMeshXml(frame::ReadFile(Path("scene.mesh.xml"))).submeshes)
-        submeshMaterials.push_back(submesh.material);
-    EXPECT_EQ(kOddMaterials, submeshMaterials);
+    EXPECT_EQ(kOddMaterials, e2e::SubmeshMaterials(frame::ReadFile(Path("scene.mesh.xml"))));
 }
 
 TEST_F(OgreCheckTest, EmptyScriptIsReadWithoutError)
