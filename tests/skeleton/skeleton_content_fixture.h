@@ -86,6 +86,18 @@ inline std::string TrackKeyframes(const std::string& xml, const std::string& bon
     return xml.substr(from, to - from);
 }
 
+// The times of the keyframes of one track of one animation, each followed by a blank.
+inline std::string KeyframeTimes(const std::string& xml, const std::string& bone,
+                                 int animation = 0)
+{
+    std::string keyframes = TrackKeyframes(xml, bone, animation);
+    std::string times;
+    std::regex time(R"re(<keyframe time="([^"]*)">)re");
+    for (std::sregex_iterator t(keyframes.begin(), keyframes.end(), time), end; t != end; ++t)
+        times += (*t)[1].str() + " ";
+    return times;
+}
+
 // The six lines of one keyframe.
 inline std::string Keyframe(const std::string& time, const std::string& translate,
                             const std::string& angle, const std::string& axis)
