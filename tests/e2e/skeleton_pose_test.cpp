@@ -200,48 +200,79 @@ TEST_F(SkeletonPoseTest, TheSkinnedExamplePlaysAsItsSceneMoves)
     EXPECT_EQ((std::map<std::string, int>{{"", 3}}), keyframes);
 }
 
-// A character 180 units tall, the pelvis `pelvisExtra` and 100 units above its parent's pivot
-// (or at `pelvisAt`): a spine and head above it, a thigh (with `thighExtra`) and a foot below,
-// all bones of m_body. `above` puts the pelvis into a chain of nodes: "PELVIS" stands for it.
-std::string CharacterScene(const std::string& top, const std::string& above,
-                           const std::string& pelvisExtra, const std::string& thighExtra = "",
-                           const std::string& firstBone = "", const std::string& pelvisAt = "[0, 0, 100]")
-{
-    std::string pelvis = R"({ "name": "pelvis", "transform": { "position": )" + pelvisAt + " }" +
-                         pelvisExtra + R"(, "children": [
+// A character 180 units tall: the pelvis, a spine and head above it, a thigh and a foot below,
+// all bones of m_body.
+struct Character {
+    std::string top;          // keys of the scene before its nodes
+    std::string above;        // a chain of nodes around the pelvis, "PELVIS" standing for it
+    std::string pelvisAt = "[0, 0, 100]";
+    std::string pelvisExtra;  // further keys of the pelvis and the thigh
+    std::string thighExtra;
+    // A bone below the scene root that the skin names first, so that the pelvis's top ancestor
+    // does not become a bone.
+    std::string firstBone;
+
+    std::string Scene() const
+    {
+        std::string pelvis = R"({ "name": "pelvis", "transform": { "position": )" + pelvisAt +
+                             " }" + pelvisExtra + R"(, "children": [
       { "name": "spine", "transform": { "position": [0, 0, 20] },
         "children": [ { "name": "head", "transform": { "position": [0, 0, 60] } } ] },
       { "name": "thigh", "transform": { "position": [10, 0, -50] })" + thighExtra + R"(,
         "children": [ { "name": "foot", "transform": { "position": [0, 0, -50] } } ] } ] })";
-    std::string chain = above.empty() ? pelvis : above;
-    if (!above.empty())
-        chain.replace(chain.find("PELVIS"), 6, pelvis);
-    std::string bones = firstBone.empty() ? "" : "\"" + firstBone + "\", ";
-    return "{ " + top + R"("nodes": [ )" + chain + (firstBone.empty() ? "" : R"(,
-  { "name": ")" + firstBone + R"(" })") + R"(,
+        std::string chain = above.empty() ? pelvis : above;
+        if (!above.empty())
+            chain.replace(chain.find("PELVIS"), 6, pelvis);
+        bool first = !firstBone.empty();
+        return "{ " + top + R"("nodes": [ )" + chain +
+               (first ? R"(, { "name": ")" + firstBone + R"(" })" : "") + R"(,
   { "name": "m_body", "object": { "type": "mesh", "verts": [[0,0,0],[1,0,0],[0,1,0]], "faces": [[0,1,2]] },
-    "modifiers": [ { "type": "skin", "bones": [)" + bones + R"("pelvis", "spine", "head", "thigh", "foot"],
-                     "vertices": [[0, 1], [2, 3], [4)" + (firstBone.empty() ? "" : ", 5") + "]] } ] } ] }";
-}
+    "modifiers": [ { "type": "skin", "bones": [)" + (first ? "\"" + firstBone + "\", " : "") +
+               R"("pelvis", "spine", "head", "thigh", "foot"],
+                     "vertices": [[0, 1], [2, 3], [4)" + (first ? ", 5" : "") + "]] } ] } ] }";
+    }
+};
 
-// Motion that comes from the scene's own key times: of animated nodes above the bones that are
-// no bones, of scale keys, within a reversed range, at 25 and 24 frames per second. Before the
-// keyframes the playback must match the scene between keyframes too, where the keys lie.
+// Motion at the scene's own key times: of animated nodes above the bones that are no bones, of
+// scale keys, within a reversed range, at 25 and 24 frames per second. The playback matches
+// the scene at the keyframes, which fall on those keys, and halfway between them.
 TEST_F(SkeletonPoseTest, OgrePlaysTheMotionOfEveryKeyOfTheScene)
 {
-    const std::string swing = R"(, "animation": { "rotation": [
-          { "tick": 1600, "axisAngle": [1, 0, 0, 0] }, { "tick": 4000, "axisAngle": [1, 0, 0, 90] },
-          { "tick": 6400, "axisAngle": [1, 0, 0, 0] } ] })";
-    const std::string swingAtRate = R"(, "animation": { "rotation": [
-          { "tick": 0, "axisAngle": [1, 0, 0, 0] }, { "tick": 2400, "axisAngle": [1, 0, 0, 90] },
-          { "tick": 4800, "axisAngle": [1, 0, 0, 0] } ] })";
-    std::string turn;
+    Character lift;
+    lift.above = R"({ "name": "Bip01 Nub", "animation": { "position": [
+        { "tick": 0, "value": [0, 0, 0] }, { "tick": 2400, "value": [0, 0, 20] },
+        { "tick": 4800, "value": [0, 0, 0] } ] }, "children": [ PELVIS ] })";
+    Character turn;
+    std::string turnKeys;
     for (int k = 0; k <= 6; k++)
-        turn += std::string(k ? ", " : "") + R"({ "tick": )" + std::to_string(800 * k) +
-                R"(, "axisAngle": [0, 0, 1, )" + std::to_string(15 * k) + "] }";
+        turnKeys += std::string(k ? ", " : "") + R"({ "tick": )" + std::to_string(800 * k) +
+                    R"(, "axisAngle": [0, 0, 1, )" + std::to_string(15 * k) + "] }";
+    turn.above = R"({ "name": "Bip01 Nub", "animation": { "rotation": [ )" + turnKeys +
+                 R"( ] }, "children": [ PELVIS ] })";
+    turn.pelvisAt = "[50, 0, 100]";
     // Between two keys of the turn, 15 degrees apart, OGRE moves the pelvis 50 units from the
     // pivot along the chord: at most the arc's height off the scene, 50 (1 - cos 7.5 degrees).
     const float chord = 50.0f * (1.0f - std::cos(7.5f * 3.14159265f / 180.0f)) * 0.1f;
+    Character helper;
+    helper.above = R"({ "name": "mover", "object": { "type": "helper", "class": "point" },
+        "animation": { "position": [ { "tick": 0, "value": [0, 0, 0] },
+            { "tick": 1600, "value": [0, 30, 0] }, { "tick": 4800, "value": [0, 0, 0] } ] },
+        "children": [ { "name": "Bip01 Nub", "children": [ PELVIS ] } ] })";
+    helper.firstBone = "prop";
+    Character grow;
+    grow.pelvisExtra = R"(, "animation": { "scale": [ { "tick": 0, "value": [1, 1, 1] },
+        { "tick": 2400, "value": [1.5, 1.5, 1.5] }, { "tick": 4800, "value": [1, 1, 1] } ] })";
+    Character swing;
+    swing.thighExtra = R"(, "animation": { "rotation": [
+        { "tick": 1600, "axisAngle": [1, 0, 0, 0] }, { "tick": 4000, "axisAngle": [1, 0, 0, 90] },
+        { "tick": 6400, "axisAngle": [1, 0, 0, 0] } ] })";
+    Character at25;
+    at25.top = R"("ticksPerFrame": 192, "animationRange": [0, 4800], )";
+    at25.thighExtra = R"(, "animation": { "rotation": [
+        { "tick": 0, "axisAngle": [1, 0, 0, 0] }, { "tick": 2400, "axisAngle": [1, 0, 0, 90] },
+        { "tick": 4800, "axisAngle": [1, 0, 0, 0] } ] })";
+    Character at24 = at25;
+    at24.top = R"("ticksPerFrame": 200, "animationRange": [0, 4800], )";
     const std::string characterBones = "foot head pelvis spine thigh ";
     struct Case {
         std::string name, scene;
@@ -252,36 +283,20 @@ TEST_F(SkeletonPoseTest, OgrePlaysTheMotionOfEveryKeyOfTheScene)
         Tolerance between;
     };
     const Case cases[] = {
-        {"a Nub node lifts the body 20 units at frame 15",
-         CharacterScene("", R"({ "name": "Bip01 Nub", "animation": { "position": [
-             { "tick": 0, "value": [0, 0, 0] }, { "tick": 2400, "value": [0, 0, 20] },
-             { "tick": 4800, "value": [0, 0, 0] } ] }, "children": [ PELVIS ] })", ""),
-         {"set 1018 0-30"}, {{"", 0}}, {{"", 3}}, characterBones, kExact},
-        {"a Nub node turns 90 degrees with the pelvis 50 units from its pivot",
-         CharacterScene("", R"({ "name": "Bip01 Nub", "animation": { "rotation": [ )" + turn +
-                                R"( ] }, "children": [ PELVIS ] })", "", "", "", "[50, 0, 100]"),
+        {"a Nub node lifts the body 20 units at frame 15", lift.Scene(), {"set 1018 0-30"},
+         {{"", 0}}, {{"", 3}}, characterBones, kExact},
+        {"a Nub node turns 90 degrees with the pelvis 50 units from its pivot", turn.Scene(),
          {"set 1018 0-30"}, {{"", 0}}, {{"", 7}}, characterBones, {chord + 2e-4f, kExact.rotation}},
-        {"a point helper above a Nub node, helpers no tags",
-         CharacterScene("", R"({ "name": "mover", "object": { "type": "helper", "class": "point" },
-             "animation": { "position": [ { "tick": 0, "value": [0, 0, 0] },
-                 { "tick": 1600, "value": [0, 30, 0] }, { "tick": 4800, "value": [0, 0, 0] } ] },
-             "children": [ { "name": "Bip01 Nub", "children": [ PELVIS ] } ] })", "", "", "prop"),
-         {"uncheck 1021", "set 1018 0-30"}, {{"", 0}}, {{"", 3}}, "foot head pelvis prop spine thigh ",
-         kExact},
-        {"the pelvis grows to 1.5 at frame 15 by scale keys alone",
-         CharacterScene("", "", R"(, "animation": { "scale": [ { "tick": 0, "value": [1, 1, 1] },
-             { "tick": 2400, "value": [1.5, 1.5, 1.5] }, { "tick": 4800, "value": [1, 1, 1] } ] })"),
-         {"set 1018 0-30"}, {{"", 0}}, {{"", 3}}, characterBones, kExact},
-        {"a reversed range, the thigh swinging at frame 25 within it",
-         CharacterScene("", "", "", swing),
+        {"a point helper above a Nub node, helpers no tags", helper.Scene(),
+         {"uncheck 1021", "set 1018 0-30"}, {{"", 0}}, {{"", 3}},
+         "foot head pelvis prop spine thigh ", kExact},
+        {"the pelvis grows to 1.5 at frame 15 by scale keys alone", grow.Scene(), {"set 1018 0-30"},
+         {{"", 0}}, {{"", 3}}, characterBones, kExact},
+        {"a reversed range, the thigh swinging at frame 25 within it", swing.Scene(),
          {"set 1497 swing", "set 1018 40-10,0-20"}, {{"swing", 1600}, {"swing_2", 0}},
          {{"swing", 3}, {"swing_2", 3}}, characterBones, kExact},
-        {"25 frames per second", CharacterScene(R"("ticksPerFrame": 192, "animationRange": [0, 4800], )",
-                                                "", "", swingAtRate),
-         {}, {{"", 0}}, {{"", 3}}, characterBones, kExact},
-        {"24 frames per second", CharacterScene(R"("ticksPerFrame": 200, "animationRange": [0, 4800], )",
-                                                "", "", swingAtRate),
-         {}, {{"", 0}}, {{"", 3}}, characterBones, kExact},
+        {"25 frames per second", at25.Scene(), {}, {{"", 0}}, {{"", 3}}, characterBones, kExact},
+        {"24 frames per second", at24.Scene(), {}, {{"", 0}}, {{"", 3}}, characterBones, kExact},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
