@@ -9,8 +9,12 @@
 
 namespace {
 
-// Times in the skeleton file are seconds at this rate, whatever the scene's frame rate.
-const float FRAMES_PER_SECOND = 30.0f;
+// Times in the skeleton file are seconds of the scene, at its own frame rate: exactly 30 at
+// 160 ticks a frame.
+float FramesPerSecond()
+{
+    return float(TIME_TICKSPERSEC) / g_ticksPerFrame;
+}
 
 // What one track is sampled against: the bone, its parent bone, and the reference pose.
 struct TrackBone {
@@ -87,7 +91,7 @@ Keyframe SampleKeyframe(const TrackBone& bone, const Matrix3& C, const Matrix3& 
     if (bone.parent == NULL)
         T = ConvertToYUp(T);
     T *= g_scale;
-    Keyframe key = {(float(t) - start) / g_ticksPerFrame / FRAMES_PER_SECOND, T, AngAxis(D)};
+    Keyframe key = {(float(t) - start) / g_ticksPerFrame / FramesPerSecond(), T, AngAxis(D)};
     if (key.rotation.axis.Length() == 0.0f)
         key.rotation.axis = Point3(0.0f, 1.0f, 0.0f);
     return key;
@@ -169,7 +173,7 @@ float AnimationLength(const Range& range)
     int start = FrameToTicks(range.startFrame, g_ticksPerFrame);
     int end = FrameToTicks(range.endFrame, g_ticksPerFrame);
     int ticks = int(unsigned(end) - unsigned(start));
-    return float(ticks / g_ticksPerFrame) / FRAMES_PER_SECOND;
+    return float(ticks / g_ticksPerFrame) / FramesPerSecond();
 }
 
 void WriteAnimations(SkeletonExport& state)
@@ -180,10 +184,13 @@ void WriteAnimations(SkeletonExport& state)
 
 void WriteAnimation(SkeletonExport& state, const Range& range, int number)
 {
-    TimeValue start = FrameToTicks(range.startFrame, g_ticksPerFrame);
-    TimeValue end = FrameToTicks(range.endFrame, g_ticksPerFrame);
+    // A reversed range keeps its name and place but is sampled over its frames forwards: OGRE
+    // plays no animation of a negative length.
+    Range frames = ForwardRange(range);
+    TimeValue start = FrameToTicks(frames.startFrame, g_ticksPerFrame);
+    TimeValue end = FrameToTicks(frames.endFrame, g_ticksPerFrame);
     int step = ProgressStep(g_samplePercent, g_ticksPerFrame);
-    WriteAnimationHead(state, AnimationName(number), AnimationLength(range));
+    WriteAnimationHead(state, AnimationName(number), AnimationLength(frames));
     WriteTracksHead(state);
     KeyTimes keyTimes = CollectKeyTimes(state.bones, start, end);
     // Every track shows the same lines: they are formatted once.

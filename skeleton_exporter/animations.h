@@ -18,5 +18,5 @@ std::string AnimationName(int number);
 // The ticks per step of the progress text's frame number: ticksPerFrame / (1 - percent / 100),
 // the divisor kept between 0.1 and 1, in single precision.
 int ProgressStep(int samplePercent, int ticksPerFrame);
-// The frames from the range's start to its end, at 30 frames per second.
+// The seconds from the range's start frame to its end frame, at the scene's frame rate.
 float AnimationLength(const Range& range);

@@ -65,9 +65,17 @@ void AppendFrameRanges(const std::string& text, std::vector<Range>& ranges, int&
             range.startFrame = ReadFrameNumber(token.substr(0, dash));
             range.endFrame = ReadFrameNumber(token.substr(dash + 1));
         }
-        totalFrames = WrapToInt(int64_t(totalFrames) + range.endFrame - range.startFrame + 1);
+        Range frames = ForwardRange(range);
+        totalFrames = WrapToInt(int64_t(totalFrames) + frames.endFrame - frames.startFrame + 1);
         ranges.push_back(range);
     }
+}
+
+Range ForwardRange(const Range& range)
+{
+    if (range.endFrame < range.startFrame)
+        return Range{range.endFrame, range.startFrame};
+    return range;
 }
 
 int FrameToTicks(int frame, int ticksPerFrame)

@@ -19,8 +19,12 @@ std::vector<std::string> CommaTokens(const std::string& text);
 int ReadFrameNumber(const std::string& text);
 
 // One range per token: "a-b" gives (a, b) split at the first '-', a token without '-' gives
-// (n, n). Each range's endFrame - startFrame + 1 is added to totalFrames.
+// (n, n). The number of frames of each range is added to totalFrames.
 void AppendFrameRanges(const std::string& text, std::vector<Range>& ranges, int& totalFrames);
+
+// The range over the same frames from the earlier frame to the later one; a reversed range is
+// exported as this forward range.
+Range ForwardRange(const Range& range);
 
 // frame times ticks per frame, wrapping as the 32-bit arithmetic of the host does.
 int FrameToTicks(int frame, int ticksPerFrame);

@@ -1,7 +1,8 @@
-// Key times from the Biped sub-animations and the position and rotation controllers.
+// Key times from the controllers of the bones and of the nodes above them.
 #include "key_times.h"
 #include "bipexp.h"
 #include <algorithm>
+#include <unordered_set>
 
 void KeyTimes::Sort()
 {
@@ -41,9 +42,12 @@ void AddKeysInRange(Animatable* track, TimeValue start, TimeValue end, KeyTimes&
     }
 }
 
-// Scale keys are not collected.
-void AddControllerKeys(Control* c, TimeValue start, TimeValue end, KeyTimes& keyTimes)
+// The keys of a node's transform controller: the Biped sub-animations and the position,
+// rotation and scale controllers. The bones' scale is not written, but a parent's scale moves
+// its children.
+void AddNodeKeys(INode* node, TimeValue start, TimeValue end, KeyTimes& keyTimes)
 {
+    Control* c = node->GetTMController();
     if (c == NULL)
         return;
     if (IsBipedController(c)) {
@@ -52,6 +56,21 @@ void AddControllerKeys(Control* c, TimeValue start, TimeValue end, KeyTimes& key
     }
     AddKeysInRange(c->GetPositionController(), start, end, keyTimes);
     AddKeysInRange(c->GetRotationController(), start, end, keyTimes);
+    AddKeysInRange(c->GetScaleController(), start, end, keyTimes);
+}
+
+// The nodes above a bone that are no bones (a "Nub" node and those above it) move the bones
+// below them: their keys are the bones' key times too. Each is visited once; the climb ends at
+// a bone, which climbs on its own, and at the scene root.
+void AddAncestorKeys(const Bones& bones, INode* bone, TimeValue start, TimeValue end,
+                     KeyTimes& keyTimes, std::unordered_set<INode*>& visited)
+{
+    for (INode* node = bone->GetParentNode(); node != NULL && !node->IsRootNode();
+         node = node->GetParentNode()) {
+        if (FindBone(node, bones) != -1 || !visited.insert(node).second)
+            return;
+        AddNodeKeys(node, start, end, keyTimes);
+    }
 }
 
 }  // namespace
@@ -59,8 +78,11 @@ void AddControllerKeys(Control* c, TimeValue start, TimeValue end, KeyTimes& key
 KeyTimes CollectKeyTimes(const Bones& bones, TimeValue start, TimeValue end)
 {
     KeyTimes keyTimes;
-    for (INode* bone : bones.Nodes())
-        AddControllerKeys(bone->GetTMController(), start, end, keyTimes);
+    std::unordered_set<INode*> ancestors;
+    for (INode* bone : bones.Nodes()) {
+        AddNodeKeys(bone, start, end, keyTimes);
+        AddAncestorKeys(bones, bone, start, end, keyTimes, ancestors);
+    }
     AddKeyTime(start, keyTimes);
     AddKeyTime(end, keyTimes);
     keyTimes.Sort();

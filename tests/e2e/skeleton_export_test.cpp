@@ -122,6 +122,18 @@ TEST_F(SkeletonExportTest, DebugOutputGoesToTheNamedFile)
               ReadFile(work / "debug.txt"));
 }
 
+// A reversed range counts its frames and shows them in ascending order, as the forward range
+// over them does.
+TEST_F(SkeletonExportTest, ProgressOfAReversedRange)
+{
+    WriteScene("scene.json", kSkeletonScene);
+    RunResult r = Maxhost({"export", "scene.json", "a.skeleton", "--ui", "set 1018 40-10",
+                           "--debug-output", "debug.txt"});
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ("Writing Bones in Frame 10 of 31\nWriting Bones in Frame 40 of 31\n",
+              ReadFile(work / "debug.txt"));
+}
+
 TEST_F(SkeletonExportTest, ListShowsTheSkeletonExporter)
 {
     RunResult r = Maxhost({"list"});

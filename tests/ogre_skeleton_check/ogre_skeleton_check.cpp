@@ -1,11 +1,13 @@
 // Loads a binary skeleton with OGRE's own runtime, as an application would, and prints every
 // bone's derived position and orientation: first in the bind pose ("bind"), then for each
-// animation ("animation NAME LENGTH") at each of its keyframe times ("time T"). A bone line is
-// "NAME\tpx py pz qw qx qy qz", bones in handle order.
+// animation ("animation NAME LENGTH"), played through its animation state without looping, at
+// each of its keyframe times ("time T") and halfway between two of them ("between T"). A bone
+// line is "NAME\tpx py pz qw qx qy qz", bones in handle order.
 // Usage: ogre_skeleton_check SKELETON. Exit status: 0 read without error, 1 errors (also an
 // unreadable file), 2 bad arguments.
 #include "ogre_headless/ogre_headless.h"
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -32,15 +34,29 @@ std::set<Ogre::Real> KeyframeTimes(Ogre::Animation& animation)
     return times;
 }
 
-void PrintAnimation(Ogre::Skeleton& skeleton, Ogre::Animation& animation)
+void PrintPose(Ogre::Skeleton& skeleton, const Ogre::AnimationStateSet& states,
+               Ogre::AnimationState& state, const char* label, Ogre::Real time)
+{
+    printf("%s %.9g\n", label, time);
+    state.setTimePosition(time);
+    skeleton.setAnimationState(states);
+    PrintBones(skeleton);
+}
+
+void PrintAnimation(Ogre::Skeleton& skeleton, Ogre::AnimationStateSet& states,
+                    Ogre::Animation& animation)
 {
     printf("animation %s %.9g\n", animation.getName().c_str(), animation.getLength());
-    for (Ogre::Real time : KeyframeTimes(animation)) {
-        printf("time %.9g\n", time);
-        skeleton.reset(true);
-        animation.apply(&skeleton, time);
-        PrintBones(skeleton);
+    Ogre::AnimationState* state = states.getAnimationState(animation.getName());
+    state->setLoop(false);
+    state->setEnabled(true);
+    std::set<Ogre::Real> times = KeyframeTimes(animation);
+    for (auto time = times.begin(); time != times.end(); ++time) {
+        if (time != times.begin())
+            PrintPose(skeleton, states, *state, "between", (*std::prev(time) + *time) / 2);
+        PrintPose(skeleton, states, *state, "time", *time);
     }
+    state->setEnabled(false);
 }
 
 }  // namespace
@@ -72,8 +88,10 @@ int main(int argc, char** argv)
     printf("bind\n");
     skeleton->reset(true);
     PrintBones(*skeleton);
+    Ogre::AnimationStateSet states;
+    skeleton->_initAnimationState(&states);
     for (unsigned short i = 0; i < skeleton->getNumAnimations(); i++)
-        PrintAnimation(*skeleton, *skeleton->getAnimation(i));
+        PrintAnimation(*skeleton, states, *skeleton->getAnimation(i));
     skeleton.reset();
     return ogre.Errors() == 0 ? 0 : 1;
 }

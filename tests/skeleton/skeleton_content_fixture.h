@@ -86,6 +86,18 @@ inline std::string TrackKeyframes(const std::string& xml, const std::string& bon
     return xml.substr(from, to - from);
 }
 
+// The times of the keyframes of one track of one animation, each followed by a blank.
+inline std::string KeyframeTimes(const std::string& xml, const std::string& bone,
+                                 int animation = 0)
+{
+    std::string keyframes = TrackKeyframes(xml, bone, animation);
+    std::string times;
+    std::regex time(R"re(<keyframe time="([^"]*)">)re");
+    for (std::sregex_iterator t(keyframes.begin(), keyframes.end(), time), end; t != end; ++t)
+        times += (*t)[1].str() + " ";
+    return times;
+}
+
 // The six lines of one keyframe.
 inline std::string Keyframe(const std::string& time, const std::string& translate,
                             const std::string& angle, const std::string& axis)
@@ -146,8 +158,10 @@ protected:
     {
         g_frameRanges = ranges;
         g_totalFrames = 0;
-        for (const Range& r : ranges)
-            g_totalFrames += r.endFrame - r.startFrame + 1;
+        for (const Range& r : ranges) {
+            Range frames = ForwardRange(r);
+            g_totalFrames += frames.endFrame - frames.startFrame + 1;
+        }
         std::string name = Path("test.skeleton");
         EXPECT_EQ(1, ExportSkeleton(name.c_str(), loaded->GetExpInterface(), maxhost::Core(),
                                     TRUE, 0));

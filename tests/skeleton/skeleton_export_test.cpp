@@ -106,8 +106,9 @@ TEST_F(ExportSkeletonTest, OneAnimationPerRangeWithNumberedNames)
     };
     const Case cases[] = {
         {"walk", {{0, 30}}, Animation("walk", "1")},
+        // A reversed range keeps its name and place, with the length of its frames.
         {"walk", {{10, 40}, {0, 15}, {40, 10}},
-         Animation("walk", "1") + Animation("walk_2", "0.5") + Animation("walk_3", "-1")},
+         Animation("walk", "1") + Animation("walk_2", "0.5") + Animation("walk_3", "1")},
         {"", {{5, 5}, {0, 3}}, Animation("", "0") + Animation("_2", "0.1")},
         {"a&b<c>\"d\"", {{0, 30}, {0, 30}},
          Animation("a&amp;b&lt;c&gt;&quot;d&quot;", "1") +
@@ -124,16 +125,21 @@ TEST_F(ExportSkeletonTest, OneAnimationPerRangeWithNumberedNames)
     }
 }
 
-// Lengths count whole frames at 30 per second, whatever the scene's frame rate.
-TEST_F(ExportSkeletonTest, AnimationLengthsAtThirtyFramesPerSecond)
+// Lengths are seconds of the scene: 30 frames at its own rate.
+TEST_F(ExportSkeletonTest, AnimationLengthsAtTheScenesFrameRate)
 {
+    struct Case {
+        int ticksPerFrame;
+        std::string length;
+    };
+    const Case cases[] = {{160, "1"}, {192, "1.2"}, {200, "1.25"}, {80, "0.5"}};
     AddMeshNode("m_body");
-    for (int ticksPerFrame : {160, 192, 80}) {
-        SCOPED_TRACE(ticksPerFrame);
-        g_ticksPerFrame = ticksPerFrame;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticksPerFrame);
+        g_ticksPerFrame = c.ticksPerFrame;
         g_frameRanges = {{10, 40}};
         EXPECT_EQ(1, Export(Path("a.skeleton")));
-        EXPECT_EQ(SKELETON_HEAD + Animation("", "1") + SKELETON_END,
+        EXPECT_EQ(SKELETON_HEAD + Animation("", c.length) + SKELETON_END,
                   testfiles::ReadFile(Path("a.skeleton.xml")));
     }
 }

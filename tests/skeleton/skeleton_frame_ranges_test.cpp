@@ -5,6 +5,8 @@
 
 namespace {
 
+// A reversed range is kept as typed and counts the frames between its ends, as the forward
+// range over them does.
 TEST(FrameRangesTest, TextsGiveRangesInOrderAndTheirTotal)
 {
     struct Case {
@@ -17,17 +19,17 @@ TEST(FrameRangesTest, TextsGiveRangesInOrderAndTheirTotal)
         {"10 - 20", "(10,20)", 11},
         {" 7 ,\t8", "(7,7)(8,8)", 2},
         {"-5", "(0,5)", 6},
-        {"7-", "(7,0)", -6},
+        {"7-", "(7,0)", 8},
         {"10-20-30", "(10,20)", 11},
-        {"10-5", "(10,5)", -4},
+        {"10-5", "(10,5)", 6},
         {",,3,,", "(3,3)", 1},
         {"abc", "(0,0)", 1},
         {" ", "(0,0)", 1},
         {"", "", 0},
         {",,,", "", 0},
         {"+3-+4", "(3,4)", 2},
-        {"--5", "(0,-5)", -4},
-        {"12abc-3x", "(12,3)", -8},
+        {"--5", "(0,-5)", 6},
+        {"12abc-3x", "(12,3)", 10},
         {"20-30,0-10", "(20,30)(0,10)", 22},
         // Beyond the int range: the nearest int, and the total wraps as 32-bit ints do.
         {"99999999999", "(2147483647,2147483647)", 1},
@@ -50,6 +52,20 @@ TEST(FrameRangesTest, RangesAndTotalAreAppended)
     AppendFrameRanges("5-6", ranges, total);
     EXPECT_EQ("(1,2)(5,6)", skeleton::DescribeRanges(ranges));
     EXPECT_EQ(4, total);
+}
+
+TEST(FrameRangesTest, ForwardRangeRunsFromTheEarlierFrame)
+{
+    struct Case {
+        Range range;
+        std::string forward;
+    };
+    const Case cases[] = {{{10, 40}, "(10,40)"}, {{40, 10}, "(10,40)"}, {{5, 5}, "(5,5)"},
+                          {{0, -5}, "(-5,0)"}, {{INT_MAX, INT_MIN}, "(-2147483648,2147483647)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(skeleton::DescribeRanges({c.range}));
+        EXPECT_EQ(c.forward, skeleton::DescribeRanges({ForwardRange(c.range)}));
+    }
 }
 
 TEST(FrameRangesTest, CommaTokensKeepBlanksAndCase)

@@ -1,5 +1,6 @@
-// Key times and keyframes: the keys within each range, Biped sub-animations, the times at 30
-// frames per second, the reference pose, the Y-up translation of roots, the progress lines.
+// Key times and keyframes: the keys within each range (scale keys and the keys of the nodes
+// above the bones included), Biped sub-animations, reversed ranges, the times in seconds of the
+// scene, the reference pose, the Y-up translation of roots, the progress lines.
 #include "skeleton_content_fixture.h"
 #include "animations.h"
 #include "key_times.h"
@@ -7,6 +8,7 @@
 namespace {
 
 using skeleton::Keyframe;
+using skeleton::KeyframeTimes;
 using skeleton::Node;
 using skeleton::SceneText;
 using skeleton::SkinnedMesh;
@@ -47,7 +49,7 @@ TEST(ProgressStepTest, TicksPerStepInSinglePrecision)
 class KeyframeTest : public skeleton::SkeletonContentTest {};
 
 // A root walking along the scene's Y axis with a child bending about X; the child has a scale
-// key (no key time) and a key outside the ranges below.
+// key at frame 10, a key time like any other, and a key outside the ranges below.
 std::string WalkingScene(const std::string& top = "")
 {
     return SceneText(
@@ -66,10 +68,14 @@ std::string WalkingScene(const std::string& top = "")
 TEST_F(KeyframeTest, RootTranslationInYUpAxes)
 {
     std::string xml = ExportScene(WalkingScene(), {{0, 30}});
-    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.5", XYZ("0", "0", "-1"), "-0", kNoTurn) +
+    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) +
+                  Keyframe("0.333333", XYZ("0", "0", "-0.666667"), "-0", kNoTurn) +
+                  Keyframe("0.5", XYZ("0", "0", "-1"), "-0", kNoTurn) +
                   Keyframe("1", XYZ("0", "0", "-2"), "-0", kNoTurn),
               TrackKeyframes(xml, "hips"));
-    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.5", kZero, "-1.5708", XYZ("-1", "0", "0")) +
+    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) +
+                  Keyframe("0.333333", kZero, "-1.0472", XYZ("-1", "0", "0")) +
+                  Keyframe("0.5", kZero, "-1.5708", XYZ("-1", "0", "0")) +
                   Keyframe("1", kZero, "-1.0472", XYZ("-1", "0", "0")),
               TrackKeyframes(xml, "spine"));
 }
@@ -87,15 +93,22 @@ TEST_F(KeyframeTest, LaterRangesAreRelativeToTheBindPose)
               TrackKeyframes(xml, "spine", 1));
 }
 
-// Only the bounds remain when no key lies within the range: a reversed range has no key
-// within it and runs from -length to 0; a one-frame range has one keyframe.
-TEST_F(KeyframeTest, RangesWithoutKeysReversedAndOfOneFrame)
+// A reversed range keeps its name and place and is written as the forward range over its
+// frames: the keys between its ends, times from its earlier frame, a positive length; the bind
+// pose stays at its typed start. Only the bounds remain when no key lies within a range, and a
+// one-frame range has one keyframe.
+TEST_F(KeyframeTest, ReversedRangesAndRangesWithoutKeys)
 {
     std::string xml = ExportScene(WalkingScene(), {{30, 0}, {10, 10}, {16, 24}});
-    EXPECT_NE(std::string::npos, xml.find("<animation name=\"anim\" length=\"-1\">"));
-    // The bind pose is taken at the start of the first range, frame 30.
-    EXPECT_EQ(Keyframe("-1", XYZ("0", "0", "2"), "-0", kNoTurn) + Keyframe("0", kZero, "-0", kNoTurn),
+    EXPECT_NE(std::string::npos, xml.find("<animation name=\"anim\" length=\"1\">"));
+    // The bind pose is taken at the typed start of the first range, frame 30.
+    EXPECT_EQ(Keyframe("0", XYZ("0", "0", "2"), "-0", kNoTurn) +
+                  Keyframe("0.333333", XYZ("0", "0", "1.33333"), "-0", kNoTurn) +
+                  Keyframe("0.5", XYZ("0", "0", "1"), "-0", kNoTurn) +
+                  Keyframe("1", kZero, "-0", kNoTurn),
               TrackKeyframes(xml, "hips", 0));
+    EXPECT_EQ("0 0.333333 0.5 1 ", KeyframeTimes(xml, "spine", 0));
+    EXPECT_NE(std::string::npos, xml.find("<animation name=\"anim_2\" length=\"0\">"));
     EXPECT_EQ(Keyframe("0", XYZ("0", "0", "1.33333"), "-0", kNoTurn),
               TrackKeyframes(xml, "hips", 1));
     // Frames 16 and 24 hold 88 and 72 degrees, the bind pose 60.
@@ -133,7 +146,8 @@ TEST_F(KeyframeTest, BoneOnItsParent)
 }
 
 // The three Biped classes give the key times of their first three sub-animations as well as
-// of their position and rotation controllers; a bone without controller still has a track.
+// of their position, rotation and scale controllers; a bone without controller still has a
+// track.
 TEST_F(KeyframeTest, BipedKeyTimes)
 {
     std::string text = SceneText(
@@ -148,24 +162,25 @@ TEST_F(KeyframeTest, BipedKeyTimes)
         SkinnedMesh("m_body", R"(["pelvis", "thigh", "step", "arm"])", "[[0, 1, 2, 3]]"));
     std::string xml = ExportScene(text, {{0, 30}});
     std::string expected;
-    for (const char* time : {"0", "0.0666667", "0.1", "0.133333", "0.166667", "0.233333", "0.3", "1"})
+    for (const char* time :
+         {"0", "0.0666667", "0.1", "0.133333", "0.166667", "0.233333", "0.266667", "0.3", "1"})
         expected += Keyframe(time, kZero, "-0", kNoTurn);
     EXPECT_EQ(expected, TrackKeyframes(xml, "arm"));
     EXPECT_EQ(expected, TrackKeyframes(xml, "pelvis"));
 }
 
-// Times are seconds at 30 frames per second in any scene; a key between two frames is sampled
-// at its very tick, and the progress text names the frame by the step.
-TEST_F(KeyframeTest, TimesAtThirtyFramesPerSecondAndProgressLines)
+// Times are seconds of the scene, here at 25 frames per second; a key between two frames is
+// sampled at its very tick, and the progress text names the frame by the step.
+TEST_F(KeyframeTest, TimesInSecondsOfTheSceneAndProgressLines)
 {
     std::string text = SceneText(
         Node("b", "[0, 0, 0]", R"("animation": { "position": [ { "tick": 4800, "value": [0, 0, 0] },
               { "tick": 4900, "value": [1, 0, 0] } ] })") + ", " +
         SkinnedMesh("m_body", R"(["b"])", "[[0]]"), R"("ticksPerFrame": 192)");
     std::string xml = ExportScene(text, {{10, 40}});
-    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.5", kZero, "-0", kNoTurn) +
-                  Keyframe("0.517361", XYZ("0.1", "0", "0"), "-0", kNoTurn) +
-                  Keyframe("1", XYZ("0.1", "0", "0"), "-0", kNoTurn),
+    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.6", kZero, "-0", kNoTurn) +
+                  Keyframe("0.620833", XYZ("0.1", "0", "0"), "-0", kNoTurn) +
+                  Keyframe("1.2", XYZ("0.1", "0", "0"), "-0", kNoTurn),
               TrackKeyframes(xml, "b"));
     EXPECT_EQ((std::vector<std::string>{"Writing Bones in Frame 10 of 31\n",
                                         "Writing Bones in Frame 25 of 31\n",
@@ -177,9 +192,102 @@ TEST_F(KeyframeTest, TimesAtThirtyFramesPerSecondAndProgressLines)
     g_samplePercent = 90;
     ExportScene(WalkingScene(), {{0, 30}});
     std::vector<std::string> lines;
-    for (const char* frame : {"0", "1", "3", "0", "1", "3"})
+    for (const char* frame : {"0", "1", "1", "3", "0", "1", "1", "3"})
         lines.push_back(std::string("Writing Bones in Frame ") + frame + " of 31\n");
     EXPECT_EQ(lines, maxhost::DebugOutput());
+}
+
+// Times and lengths are ticks / 4800 whatever the frame rate; at 160 ticks a frame they are
+// frames / 30, as ever.
+TEST_F(KeyframeTest, TimesAndLengthsAtTheScenesFrameRate)
+{
+    struct Case {
+        int ticksPerFrame;
+        std::string length, times;
+    };
+    const Case cases[] = {{160, "1", "0 0.166667 0.1875 1 "},
+                          {192, "1.2", "0 0.1 0.120833 1.2 "},
+                          {200, "1.25", "0 0.0833333 0.104167 1.25 "},
+                          {80, "0.5", "0 0.333333 0.354167 0.5 "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticksPerFrame);
+        std::string text = SceneText(
+            Node("b", "[0, 0, 0]", R"("animation": { "position": [ { "tick": 2400, "value": [0, 0, 0] },
+                  { "tick": 2500, "value": [1, 0, 0] } ] })") + ", " +
+                SkinnedMesh("m_body", R"(["b"])", "[[0]]"),
+            R"("ticksPerFrame": )" + std::to_string(c.ticksPerFrame));
+        std::string xml = ExportScene(text, {{10, 40}});
+        EXPECT_NE(std::string::npos,
+                  xml.find("<animation name=\"anim\" length=\"" + c.length + "\">"));
+        EXPECT_EQ(c.times, KeyframeTimes(xml, "b"));
+    }
+}
+
+// A parent's scale moves its children although no bone's scale is written: scale keys give key
+// times, and the child's keyframe there carries the scaled offset.
+TEST_F(KeyframeTest, ScaleKeysGiveKeyTimes)
+{
+    std::string text = SceneText(
+        Node("pelvis", "[0, 0, 0]", R"("animation": { "scale": [ { "tick": 0, "value": [1, 1, 1] },
+              { "tick": 2400, "value": [1.5, 1.5, 1.5] }, { "tick": 4800, "value": [1, 1, 1] } ] })",
+             Node("thigh", "[0, 0, -10]")) + ", " +
+        SkinnedMesh("m_body", R"(["pelvis", "thigh"])", "[[0], [1], [0, 1]]"));
+    std::string xml = ExportScene(text, {{0, 30}});
+    EXPECT_EQ("0 0.5 1 ", KeyframeTimes(xml, "pelvis"));
+    EXPECT_EQ(Keyframe("0", kZero, "-0", kNoTurn) + Keyframe("0.5", XYZ("0", "0", "-0.5"), "-0", kNoTurn) +
+                  Keyframe("1", kZero, "-0", kNoTurn),
+              TrackKeyframes(xml, "thigh"));
+}
+
+// The nodes above a bone that are no bones move it all the same: their keys within the range
+// (of each kind that a bone's own controller gives) are key times of every track. "base", a
+// bone below the scene root, is found first, so no ancestor of "pelvis" becomes a bone as the
+// first bone's top ancestor would.
+TEST_F(KeyframeTest, KeysOfTheNodesAboveTheBonesThatAreNoBones)
+{
+    auto chain = [](const std::string& above) {
+        std::string pelvis = Node("pelvis", "[0, 0, 10]", R"("animation": { "rotation": [
+                                  { "tick": 2400, "axisAngle": [1, 0, 0, 10] } ] })");
+        std::string nodes = above;
+        nodes.replace(nodes.find("PELVIS"), 6, pelvis);
+        return SceneText(Node("base") + ", " + nodes + ", " +
+                         SkinnedMesh("m_body", R"(["base", "pelvis"])", "[[0], [1], [0, 1]]"));
+    };
+    const std::string lift = R"("animation": { "position": [ { "tick": 800, "value": [0, 0, 0] },
+          { "tick": 6400, "value": [0, 0, 20] } ] })";
+    struct Case {
+        std::string name, scene;
+        bool helpersAsTags;
+        std::string times;
+    };
+    const Case cases[] = {
+        {"a Nub node with a key within the range and one beyond",
+         chain(Node("Bip01 Nub", "[0, 0, 0]", lift, "PELVIS")), true, "0 0.166667 0.5 1 "},
+        {"a Nub node below a node without the prefix, with a scale key",
+         chain(Node("body", "[0, 0, 0]", R"("animation": { "scale": [ { "tick": 1600, "value": [2, 2, 2] } ] })",
+                    Node("Bip01 Nub", "[0, 0, 0]", "", "PELVIS"))),
+         true, "0 0.333333 0.5 1 "},
+        {"a point helper above a Nub node while helpers are no tags",
+         chain(Node("mover", "[0, 0, 0]", R"("object": { "type": "helper", "class": "point" }, )" + lift,
+                    Node("Bip01 Nub", "[0, 0, 0]", "", "PELVIS"))),
+         false, "0 0.166667 0.5 1 "},
+        {"a Biped Nub node's sub-animations",
+         chain(Node("Bip01 Nub", "[0, 0, 0]", R"("animation": { "controller": "bipedBody",
+                    "subAnims": [[1200], null, [3200, 9999]] })", "PELVIS")),
+         true, "0 0.25 0.5 0.666667 1 "},
+        {"keys of a Nub node at times already collected",
+         chain(Node("Bip01 Nub", "[0, 0, 0]", R"("animation": { "position": [ { "tick": 0, "value": [0, 0, 0] },
+                    { "tick": 2400, "value": [0, 0, 20] }, { "tick": 4800, "value": [0, 0, 0] } ] })", "PELVIS")),
+         true, "0 0.5 1 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_helpersAsTags = c.helpersAsTags;
+        std::string xml = ExportScene(c.scene, {{0, 30}});
+        EXPECT_EQ((std::vector<std::string>{"base", "pelvis"}), skeleton::TrackNames(xml));
+        EXPECT_EQ(c.times, KeyframeTimes(xml, "pelvis"));
+        EXPECT_EQ(c.times, KeyframeTimes(xml, "base"));
+    }
 }
 
 }  // namespace
