@@ -20,13 +20,13 @@ struct RolloutAction {
 // What a person could act on instead: the controls of every rollout.
 std::string RolloutControls(const MaterialEditorSession& editor)
 {
+    if (editor.Rollouts().empty())
+        return "the material has no rollout";
     std::vector<int> ids;
     for (HWND rollout : editor.Rollouts()) {
         std::vector<int> controls = ControlIds(rollout);
         ids.insert(ids.end(), controls.begin(), controls.end());
     }
-    if (editor.Rollouts().empty())
-        return "the material has no rollout";
     return "its rollouts have the controls " + ControlIdList(ids);
 }
 
