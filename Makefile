@@ -6,6 +6,8 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN ?= 4096
 CLANGXX ?= clang++-14
+# cmake's makefiles run as sub-makes of this one, which would print "Entering directory" lines.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps build build-asan test demo bench fuzz clean
 

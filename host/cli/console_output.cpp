@@ -30,12 +30,14 @@ ConsoleOutput::ConsoleOutput(int ignoredTemplate) : ConsoleOutput()
         if (TemplateId(window) != ignoredTemplate)
             ShowProgress(window, WithoutLineEnd(text));
     });
+    SetProcessListener([this](const ProcessRecord&) { EndLineForProcess(); });
 }
 
 ConsoleOutput::~ConsoleOutput()
 {
     SetMessageBoxListener(nullptr);
     SetTextListener(nullptr);
+    SetProcessListener(nullptr);
     PrintHeldLine();
     ClearUpdatingLine();
 }
@@ -49,6 +51,13 @@ void ConsoleOutput::ShowMessage(const std::string& caption, const std::string& t
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     if (redraw)
         DrawUpdatingLine();
+    std::fflush(stderr);
+}
+
+void ConsoleOutput::EndLineForProcess()
+{
+    PrintHeldLine();
+    ClearUpdatingLine();
     std::fflush(stderr);
 }
 

@@ -1,5 +1,7 @@
 // What the plug-ins show a person, printed on standard error: message boxes as
-// "CAPTION: TEXT", and the progress window's current line while it is up.
+// "CAPTION: TEXT", and the progress window's current line while it is up. What a program that
+// the plug-ins start prints (the converter's errors) goes to standard error too, after the
+// progress shown so far and on lines of its own.
 #pragma once
 #include <windows.h>
 #include <chrono>
@@ -12,7 +14,8 @@ public:
     // Message boxes only.
     ConsoleOutput();
     // Also progress lines: text set in any window except those made from the dialog template
-    // ignoredTemplate (a dialog whose fields are not progress).
+    // ignoredTemplate (a dialog whose fields are not progress); the updating line is cleared
+    // when a process starts.
     explicit ConsoleOutput(int ignoredTemplate);
     ~ConsoleOutput();  // clears the updating line and stops listening
     ConsoleOutput(const ConsoleOutput&) = delete;
@@ -21,6 +24,7 @@ public:
 private:
     void ShowMessage(const std::string& caption, const std::string& text);
     void ShowProgress(HWND window, const std::string& line);
+    void EndLineForProcess();
     void PrintHeldLine();
     // Off a terminal: the last line, printed at `now`.
     void PrintLine(std::chrono::steady_clock::time_point now);

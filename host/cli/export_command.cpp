@@ -7,8 +7,10 @@
 #include "host_session.h"
 #include "maxhost/core_interface.h"
 #include "maxhost/errors.h"
+#include "maxhost/records.h"
 #include "maxhost/ui_script.h"
 #include "plugin_text.h"
+#include <cstdio>
 #include <memory>
 
 namespace maxhost::cli {
@@ -63,6 +65,9 @@ std::vector<UiAction> ParseUiActions(const std::vector<std::string>& texts)
     return actions;
 }
 
+// The export finished, but a converter it ran failed or could not be started.
+const int kExitConverterFailed = 3;
+
 int ExitStatusOfResult(int result)
 {
     switch (result) {
@@ -72,6 +77,40 @@ int ExitStatusOfResult(int result)
     }
     throw HostError(EXIT_PLUGIN, "export: the exporter returned the unknown result " +
                                      std::to_string(result));
+}
+
+// The converter's command line ends with its input file and its output file.
+std::string ConverterInput(const ProcessRecord& run)
+{
+    return run.argv.size() >= 2 ? run.argv[run.argv.size() - 2] : run.commandLine;
+}
+
+// What went wrong with a converter run, in one line; empty when it succeeded.
+std::string ConverterFailure(const ProcessRecord& run)
+{
+    std::string converter = "the converter \"" + run.program + "\"";
+    std::string input = "\"" + ConverterInput(run) + "\"";
+    if (!run.started)
+        return converter + " could not be started for " + input;
+    if (run.exited && run.exitCode != 0)
+        return converter + " failed on " + input + " (exit status " +
+               std::to_string(run.exitCode) + ")";
+    return "";
+}
+
+// The exporters ignore how their converter runs end; maxhost tells the user. Returns whether
+// one of the runs from the record `first` on failed.
+bool ReportConverterFailures(size_t first)
+{
+    bool failed = false;
+    for (size_t i = first; i < Processes().size(); i++) {
+        std::string failure = ConverterFailure(Processes()[i]);
+        if (failure.empty())
+            continue;
+        std::fprintf(stderr, "maxhost: export: %s\n", failure.c_str());
+        failed = true;
+    }
+    return failed;
 }
 
 }  // namespace
@@ -99,6 +138,7 @@ int RunExport(const std::vector<std::string>& argList)
         ValidateUiScript(desc->HInstance(), kOptionsDialog, actions);
 
     SetUiScript(actions);
+    const size_t firstRun = Processes().size();
     int result;
     {
         DebugOutputFile debugOutput(args.Value("--debug-output"));
@@ -108,7 +148,13 @@ int RunExport(const std::vector<std::string>& argList)
                                     selected ? SCENE_EXPORT_SELECTED : 0);
     }
     SetUiScript({});
-    return ExitStatusOfResult(result);
+    int status = ExitStatusOfResult(result);
+    if (result == IMPEXP_FAIL)
+        std::fprintf(stderr, "maxhost: export: the export of \"%s\" failed: an output file could "
+                             "not be opened or written\n", output.c_str());
+    if (ReportConverterFailures(firstRun) && result == IMPEXP_SUCCESS)
+        status = kExitConverterFailed;
+    return status;
 }
 
 }  // namespace maxhost::cli

@@ -17,6 +17,19 @@ struct RolloutAction {
     UiAction action;
 };
 
+// What a person could act on instead: the controls of every rollout.
+std::string RolloutControls(const MaterialEditorSession& editor)
+{
+    if (editor.Rollouts().empty())
+        return "the material has no rollout";
+    std::vector<int> ids;
+    for (HWND rollout : editor.Rollouts()) {
+        std::vector<int> controls = ControlIds(rollout);
+        ids.insert(ids.end(), controls.begin(), controls.end());
+    }
+    return "its rollouts have the controls " + ControlIdList(ids);
+}
+
 // Every action goes to the rollout that has its control; all are checked before any is applied,
 // so that a bad action leaves the scene as it was.
 std::vector<RolloutAction> RouteActions(const MaterialEditorSession& editor,
@@ -34,7 +47,8 @@ std::vector<RolloutAction> RouteActions(const MaterialEditorSession& editor,
         if (!rollout)
             throw HostError(EXIT_USAGE, "material: --ui \"" + text + "\": no rollout of material \"" +
                                             materialId + "\" has the control " +
-                                            std::to_string(action.id));
+                                            std::to_string(action.id) + "; " +
+                                            RolloutControls(editor));
         routed.push_back({rollout, action});
     }
     return routed;

@@ -33,7 +33,9 @@ const char* UsageText()
            "  --plugins DIR  the plug-in folder (default: ../plugins beside maxhost)\n"
            "\n"
            "exit status: 0 done, 1 an output file could not be opened or written, 2 cancelled,\n"
-           "64 and above an error of maxhost itself (bad arguments, scene or plug-in)\n";
+           "3 the export finished but the converter failed or could not be started (its error\n"
+           "lines are on standard error), 64 and above an error of maxhost itself (bad arguments,\n"
+           "scene or plug-in)\n";
 }
 
 }  // namespace maxhost::cli

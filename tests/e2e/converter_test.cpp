@@ -79,6 +79,60 @@ TEST_F(ConverterTest, TabsAndCarriageReturnsInMaterialNamesReachTheBinaryMesh)
               SubmeshMaterials(ReadFile(work / "back.xml")));
 }
 
+// A skinned triangle whose Skin uses the given bones, each a dummy helper of its own id and
+// the given name.
+std::string SkinnedScene(const std::vector<std::string>& boneNames)
+{
+    std::string bones, ids;
+    for (size_t i = 0; i < boneNames.size(); i++) {
+        std::string id = "b" + std::to_string(i);
+        bones += R"({ "id": ")" + id + R"(", "name": ")" + boneNames[i] +
+                 R"(", "object": { "type": "helper", "class": "dummy" } }, )";
+        ids += std::string(i ? ", " : "") + "\"" + id + "\"";
+    }
+    return R"({ "animationRange": [0, 0], "nodes": [ )" + bones +
+           R"({ "name": "m_body", "object": { "type": "mesh", "verts": [[0,0,0],[10,0,0],[0,10,0]],
+                "faces": [[0,1,2]] }, "modifiers": [ { "type": "skin", "bones": [)" + ids +
+           R"(], "vertices": [[0],[0],[0]] } ] } ] })";
+}
+
+// Files that OGRE's converter refuses: its error line, then maxhost's line, exit 3; the XML is
+// written, and no binary stands beside it, also where an earlier export had left one.
+TEST_F(ConverterTest, RefusedFilesAreSaidAndExitWithThree)
+{
+    std::vector<std::string> tooMany;
+    for (int i = 0; i < 257; i++)
+        tooMany.push_back("bone" + std::to_string(i));
+    struct Case {
+        const char* what;
+        std::string scene;
+        std::string output;
+        std::string converterLine;
+    };
+    const Case cases[] = {
+        {"two bones of one name", SkinnedScene({"arm", "arm"}), "out.skeleton",
+         "OgreXMLConverter: Error: A bone with the name arm already exists\n"},
+        {"257 bones", SkinnedScene(tooMany), "out.skeleton",
+         "OgreXMLConverter: Error: Exceeded the maximum number of bones per skeleton.\n"},
+        {"no mesh: an empty XML file", R"({ "nodes": [ { "name": "lamp", "object": { "type": "light" } } ] })",
+         "out.mesh", "OgreXMLConverter: Error: Unable to load file out.mesh.xml\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteScene("scene.json", c.scene);
+        WriteFile(work / c.output, "earlier\n");
+        RunResult r = Maxhost({"export", "scene.json", c.output, "--no-prompts"});
+        EXPECT_EQ(3, r.status);
+        const std::string end = c.converterLine + "maxhost: export: the converter \"" +
+                                OGRE_CONVERTER_LOCATION + "\" failed on \"" + c.output +
+                                ".xml\" (exit status 1)\n";
+        ASSERT_LE(end.size(), r.err.size()) << r.err;
+        EXPECT_EQ(r.err.size() - end.size(), r.err.rfind(end)) << r.err;
+        EXPECT_TRUE(std::filesystem::exists(work / (c.output + ".xml")));
+        EXPECT_FALSE(std::filesystem::exists(work / c.output));
+    }
+}
+
 using ExamplesTest = MaxhostTest;
 
 // The demo's scenes load and export, and the converter makes a binary mesh of each.

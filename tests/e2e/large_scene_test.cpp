@@ -33,7 +33,7 @@ TEST_F(LargeSceneTest, TenThousandNestedNodesLoadSaveAndExport)
 }
 
 // Each node sends over a hundred progress lines; off a terminal about ten a second are
-// printed, and always the window's last line.
+// printed, and always the window's last line, before what the converter says.
 TEST_F(LargeSceneTest, ProgressOnAPipeIsThinnedOutKeepingTheLastLine)
 {
     const int kNodes = 2000;
@@ -41,15 +41,18 @@ TEST_F(LargeSceneTest, ProgressOnAPipeIsThinnedOutKeepingTheLastLine)
     for (int i = 0; i < kNodes; i++)
         nodes += (i ? ", " : "") + TriangleNode("q" + std::to_string(i));
     WriteScene("scene.json", SceneWithNodes(nodes));
-    RunResult r = Maxhost({"export", "scene.json", "out.mesh", "--no-prompts"});
+    TempFolder tools;
+    WriteFakeConverter(tools.Path(), "echo '12:00:00: Error: it went wrong' > \"$3\"; echo x > \"$5\"\n");
+    RunResult r = Maxhost({"export", "scene.json", "out.mesh", "--no-prompts"}, {{"PATH", tools.Path()}});
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> lines;
     for (size_t start = 0, end; (end = r.err.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(r.err.substr(start, end - start));
-    ASSERT_FALSE(lines.empty());
+    ASSERT_LE(2u, lines.size());
     EXPECT_LT(lines.size(), size_t(kNodes) / 2);
     EXPECT_EQ("Exporting q0", lines.front());
-    EXPECT_EQ("Exporting q" + std::to_string(kNodes - 1) + " - Faces...", lines.back());
+    EXPECT_EQ("Exporting q" + std::to_string(kNodes - 1) + " - Faces...", lines[lines.size() - 2]);
+    EXPECT_EQ("OgreXMLConverter: Error: it went wrong", lines.back());
 }
 
 }  // namespace

@@ -149,9 +149,18 @@ TEST_F(LumbricTest, ControlThatNoRolloutHasSavesNothing)
         EXPECT_EQ(0u, r.err.rfind("maxhost: material: --ui \"", 0)) << r.err;
         EXPECT_EQ(before, ReadFile(work / "scene.json")) << action;
     }
+    // The answer names the controls of the "QZ Mat" rollout.
+    RunResult missing = Maxhost({"material", "scene.json", "--material", "first", "--ui", "set 9999 1"});
+    EXPECT_EQ("maxhost: material: --ui \"set 9999 1\": no rollout of material \"first\" has the "
+              "control 9999; its rollouts have the controls 1022, 1025, 1026, 1027, 1047, 1046, "
+              "1043, 1042, 1041, 1036, 1037, 1032, 1038, 1033, 1053, 1048, 1049, 1044, 1050, 1045\n",
+              missing.err);
     // A material without attributes has no rollout at all.
     RunResult bare = Maxhost({"material", "scene.json", "--material", "second", "--ui", "set 1043 1"});
     EXPECT_EQ(64, bare.status);
+    EXPECT_EQ("maxhost: material: --ui \"set 1043 1\": no rollout of material \"second\" has the "
+              "control 1043; the material has no rollout\n",
+              bare.err);
     EXPECT_EQ(before, ReadFile(work / "scene.json"));
 }
 

@@ -131,15 +131,23 @@ inline RunResult RunMaterialCheck(const std::string& script, const std::string& 
     return RunProgram(OGRE_MATERIAL_CHECK, {script}, folder);
 }
 
-// An OgreXMLConverter stand-in in folder: writes each argument on a line of its own to the
-// file $FAKE_RECORD and exits with $FAKE_STATUS (0 when unset).
-inline void WriteRecordingConverter(const std::string& folder)
+// An OgreXMLConverter stand-in in folder that runs the shell script body. The adapter calls it
+// as OgreXMLConverter -q -log LOG XML OUT, so that $3 is the log, $4 the XML file, $5 the output.
+inline void WriteFakeConverter(const std::string& folder, const std::string& body)
 {
     std::string fake = folder + "/OgreXMLConverter";
-    WriteFile(fake, "#!/bin/sh\n"
-                    "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$FAKE_RECORD\"\n"
-                    "exit ${FAKE_STATUS:-0}\n");
+    WriteFile(fake, "#!/bin/sh\n" + body);
     chmod(fake.c_str(), 0755);
+}
+
+// A converter stand-in that writes each argument on a line of its own to the file
+// $FAKE_RECORD, writes its last argument (the output file) and exits with $FAKE_STATUS (0 when
+// unset).
+inline void WriteRecordingConverter(const std::string& folder)
+{
+    WriteFakeConverter(folder, "for a in \"$@\"; do printf '%s\\n' \"$a\"; last=$a; done > \"$FAKE_RECORD\"\n"
+                               "echo converted > \"$last\"\n"
+                               "exit ${FAKE_STATUS:-0}\n");
 }
 
 }  // namespace e2e

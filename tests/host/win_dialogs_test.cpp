@@ -293,7 +293,8 @@ TEST_F(DialogsTest, ApplyUiActionErrors) {
     HWND dialog = CreateDialogParamA(module, MAKEINTRESOURCE(IDD_OPTIONS), NULL, TestProc, 0);
     struct Case { std::string action; std::string message; };
     const Case cases[] = {
-        {"click 4242", "ui action \"click 4242\" for window \"Test Options\": the window has no control 4242"},
+        {"click 4242", "ui action \"click 4242\" for window \"Test Options\": the window has no control 4242; "
+                       "its controls are 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009"},
         {"set 1005 x", "ui action \"set 1005 x\" for window \"Test Options\": control 1005 (Button) takes no text"},
         {"check 1006", "ui action \"check 1006\" for window \"Test Options\": control 1006 (Button) is not a check box"},
         {"uncheck 1007", "ui action \"uncheck 1007\" for window \"Test Options\": control 1007 (Static) is not a check box"},
@@ -323,7 +324,10 @@ TEST_F(DialogsTest, ValidateUiScript) {
                 "key enter", "key escape", "close"})));
     struct Case { int dialog; std::string action; std::string message; };
     const Case cases[] = {
-        {IDD_OPTIONS, "click 1101", "ui action \"click 1101\" for dialog 201 \"Test Options\": the dialog has no control 1101"},
+        {IDD_OPTIONS, "click 1101", "ui action \"click 1101\" for dialog 201 \"Test Options\": the dialog has no control 1101; "
+                                    "its controls are 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009"},
+        {IDD_CLASSIC, "set 1001 a", "ui action \"set 1001 a\" for dialog 202 \"Classic\": the dialog has no control 1001; "
+                                    "its controls are 1101, 1, 2"},
         {IDD_OPTIONS, "set 1007 Label", "ui action \"set 1007 Label\" for dialog 201 \"Test Options\": control 1007 (Static) takes no text"},
         {IDD_CLASSIC, "check 1", "ui action \"check 1\" for dialog 202 \"Classic\": control 1 (Button) is not a check box"},
         {999, "close", std::string(TEST_DIALOGS_RES) + " has no dialog 999 for the ui actions"},

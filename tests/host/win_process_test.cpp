@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -76,6 +78,58 @@ TEST_F(ProcessTest, StartsAndWaits) {
     EXPECT_TRUE(record.started);
 }
 
+// The host learns how each process ended from its record, whether the plug-in waited for it,
+// asked for its exit code or closed its handle after its end.
+TEST_F(ProcessTest, RecordsShowHowEachProcessEnded) {
+    EXPECT_EQ(0u, RunToEnd(NULL, "/bin/true"));
+    EXPECT_EQ(3u, RunToEnd("/bin/sh", "sh -c \"exit 3\""));
+    EXPECT_EQ(0xC0000000u | 9, RunToEnd("/bin/sh", "sh -c \"kill -KILL $$\""));
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(Start("/bin/sh", "sh -c \"exit 5\"", &info));
+    DWORD code = STILL_ACTIVE;
+    while (code == STILL_ACTIVE)
+        ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+    EXPECT_FALSE(Start("/nonexistent/converter", "converter x", &info));
+
+    struct Expected { bool started; bool exited; DWORD exitCode; };
+    const Expected expected[] = {
+        {true, true, 0}, {true, true, 3}, {true, true, 0xC0000000u | 9}, {true, true, 5},
+        {false, false, STILL_ACTIVE},
+    };
+    ASSERT_EQ(std::size(expected), maxhost::Processes().size());
+    for (size_t i = 0; i < std::size(expected); i++) {
+        SCOPED_TRACE(i);
+        const maxhost::ProcessRecord& record = maxhost::Processes()[i];
+        EXPECT_EQ(expected[i].started, record.started);
+        EXPECT_EQ(expected[i].exited, record.exited);
+        EXPECT_EQ(expected[i].exitCode, record.exitCode);
+        EXPECT_EQ(expected[i].started, record.processId != 0);
+    }
+}
+
+// The listener hears of every start before the program runs (maxhost ends its progress line
+// there); a command line without a program starts nothing and is not heard of.
+TEST_F(ProcessTest, ListenerHearsOfEveryStartBeforeItRuns) {
+    testfiles::TempFolder dir("win_process");
+    std::string ran = dir / "ran";
+    Args heard;
+    bool ranBeforeHeard = false;
+    maxhost::SetProcessListener([&](const maxhost::ProcessRecord& record) {
+        heard.push_back(record.commandLine);
+        ranBeforeHeard = ranBeforeHeard || std::filesystem::exists(ran);
+    });
+    std::string line = "/bin/sh -c \"touch '" + ran + "'\"";
+    EXPECT_EQ(0u, RunToEnd(NULL, line));
+    EXPECT_FALSE(ranBeforeHeard);
+    PROCESS_INFORMATION info{};
+    EXPECT_FALSE(Start("/nonexistent/converter", "converter x", &info));
+    EXPECT_FALSE(Start(NULL, "", &info));
+    maxhost::SetProcessListener(nullptr);
+    EXPECT_EQ((Args{line, "converter x"}), heard);
+}
+
 TEST_F(ProcessTest, ArgumentsArriveWhole) {
     testfiles::TempFolder dir("win_process");
     std::string out = dir / "args.txt";
@@ -124,6 +178,8 @@ TEST_F(ProcessTest, Interceptor) {
     EXPECT_EQ((Args{"C:\\Ogre Tools\\conv.exe", "-e", "C:\\out\\a b.mesh.xml"}), seen);
     ASSERT_EQ(1u, maxhost::Processes().size());
     EXPECT_TRUE(maxhost::Processes()[0].started);
+    EXPECT_TRUE(maxhost::Processes()[0].exited);
+    EXPECT_EQ(7u, maxhost::Processes()[0].exitCode);
     EXPECT_EQ("C:\\Ogre Tools\\conv.exe", maxhost::Processes()[0].program);
 }
 

@@ -25,13 +25,15 @@ std::string UiActionText(const UiAction& action);
 void SetUiScript(const std::vector<UiAction>& actions);
 const std::vector<UiAction>& PendingUiActions();
 // Throws HostError (EXIT_USAGE), naming the action and the dialog, when an action does not fit
-// dialog template `dialogId` of `module` (a control it lacks, a `set` on a control that takes
-// no text, a `check`/`uncheck` on one that is no check box) or when there is no such template.
+// dialog template `dialogId` of `module` (a control it lacks, answered with the controls it
+// has; a `set` on a control that takes no text, a `check`/`uncheck` on one that is no check
+// box) or when there is no such template.
 void ValidateUiScript(HINSTANCE module, int dialogId, const std::vector<UiAction>& actions);
 
 // Applies one action to a window now (modeless windows, rollouts), as a person would: a
-// disabled control ignores it. Throws HostError (EXIT_USAGE) when the window lacks the control,
-// for a `set` on a control that takes no text and a `check`/`uncheck` on one that is no box.
+// disabled control ignores it. Throws HostError (EXIT_USAGE) when the window lacks the control
+// (naming the controls it has), for a `set` on a control that takes no text and a
+// `check`/`uncheck` on one that is no box.
 //
 // A modal dialog (DialogBoxParamA) runs the pending actions the same way, skipping those that
 // do not fit it. When they are used up and it is still open, Enter is pressed; if it is still
@@ -54,6 +56,10 @@ bool ControlEnabled(HWND window, int controlId);
 bool ControlChecked(HWND window, int controlId);
 bool ControlHasFocus(HWND window, int controlId);
 std::string ControlClass(HWND window, int controlId);
+std::vector<int> ControlIds(HWND window);     // its controls' ids in template order, without
+                                              // those of IDC_STATIC (-1)
+// Control ids as a message lists them: "1017, 1008, 1027".
+std::string ControlIdList(const std::vector<int>& ids);
 bool WindowVisible(HWND window);
 bool WindowCentred(HWND window);              // CenterWindow was called for it
 

@@ -57,6 +57,15 @@ std::string ControlClass(HWND window, int controlId) {
     return control ? control->className : std::string();
 }
 
+std::vector<int> ControlIds(HWND window) {
+    std::vector<int> ids;
+    if (Window* dialog = LiveDialog(window))
+        for (Window* control : dialog->controls)
+            if (control->id != -1)
+                ids.push_back(control->id);
+    return ids;
+}
+
 bool WindowVisible(HWND window) {
     Window* found = LiveWindow(window);
     return found && found->visible;

@@ -46,6 +46,18 @@ DWORD ExitCodeOf(int status) {
     return 0xC0000000u | static_cast<DWORD>(WTERMSIG(status));  // as an abnormal termination
 }
 
+// The process's record shows its end, so that the host learns how it ended.
+void RecordExit(const KernelObject& process) {
+    auto& records = maxhost::Processes();
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        if (record->processId == static_cast<DWORD>(process.pid) && !record->exited) {
+            record->exited = true;
+            record->exitCode = process.exitCode;
+            return;
+        }
+    }
+}
+
 // Collects the exit status without blocking (or blocking when `wait`); true once it has exited.
 bool Reap(KernelObject* process, bool wait) {
     if (process->exited)
@@ -59,6 +71,7 @@ bool Reap(KernelObject* process, bool wait) {
         return false;
     process->exited = true;
     process->exitCode = result < 0 ? 0xFFFFFFFFu : ExitCodeOf(status);
+    RecordExit(*process);
     return true;
 }
 
@@ -119,19 +132,22 @@ BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_AT
         record.program = lpApplicationName;
     else if (!record.argv.empty())
         record.program = record.argv.front();
-    record.started = false;
     KernelObject process;
     if (record.program.empty()) {
         maxhost::Processes().push_back(record);
         return FALSE;
     }
+    if (const auto& listener = maxhost::win::ProcessListener())
+        listener(record);
     if (const auto& interceptor = maxhost::win::ProcessInterceptor()) {
         record.started = true;
         maxhost::Processes().push_back(record);
         process.exited = true;
         process.exitCode = interceptor(record);
+        RecordExit(process);
     } else {
         record.started = Spawn(record, lpEnvironment, lpCurrentDirectory, &process.pid);
+        record.processId = static_cast<DWORD>(process.pid);
         maxhost::Processes().push_back(record);
         if (!record.started)
             return FALSE;

@@ -20,6 +20,7 @@ struct Records {
     int commonControlsInits = 0;
     std::function<void(const MessageBoxRecord&)> messageBoxListener;
     std::function<DWORD(const ProcessRecord&)> processInterceptor;
+    std::function<void(const ProcessRecord&)> processListener;
     std::function<void(const std::string&)> debugOutputListener;
 };
 
@@ -32,6 +33,10 @@ Records& State() {
 
 const std::function<DWORD(const ProcessRecord&)>& ProcessInterceptor() {
     return State().processInterceptor;
+}
+
+const std::function<void(const ProcessRecord&)>& ProcessListener() {
+    return State().processListener;
 }
 
 }  // namespace maxhost::win
@@ -62,6 +67,10 @@ void SetMessageBoxListener(std::function<void(const MessageBoxRecord&)> listener
 
 void SetDebugOutputListener(std::function<void(const std::string&)> listener) {
     State().debugOutputListener = std::move(listener);
+}
+
+void SetProcessListener(std::function<void(const ProcessRecord&)> listener) {
+    State().processListener = std::move(listener);
 }
 
 void SetProcessInterceptor(std::function<DWORD(const ProcessRecord&)> interceptor) {

@@ -66,6 +66,11 @@ bool NamesControl(const UiAction& action) {
            action.kind == UiAction::Uncheck || action.kind == UiAction::Click;
 }
 
+std::string NoControl(const std::string& holder, int id, const std::vector<int>& ids) {
+    std::string text = "the " + holder + " has no control " + std::to_string(id);
+    return text + (ids.empty() ? "; it has none" : "; its controls are " + ControlIdList(ids));
+}
+
 int ParseControlId(const std::string& token, const std::string& action) {
     errno = 0;
     char* end = nullptr;
@@ -101,7 +106,7 @@ bool PerformAction(Window* dialog, const UiAction& action, std::string* misfit) 
     }
     Window* control = FindControl(dialog, action.id);
     *misfit = control ? ActionMisfit(action, control->className, control->style)
-                      : "the window has no control " + std::to_string(action.id);
+                      : NoControl("window", action.id, ControlIds(Handle(dialog)));
     if (!misfit->empty())
         return false;
     DoControlAction(dialog, control, action);
@@ -159,6 +164,13 @@ std::string UiActionText(const UiAction& action) {
     return std::string();
 }
 
+std::string ControlIdList(const std::vector<int>& ids) {
+    std::string list;
+    for (int id : ids)
+        list += (list.empty() ? "" : ", ") + std::to_string(id);
+    return list;
+}
+
 void SetUiScript(const std::vector<UiAction>& actions) {
     win::Script() = actions;
 }
@@ -178,10 +190,14 @@ void ValidateUiScript(HINSTANCE module, int dialogId, const std::vector<UiAction
     if (!found)
         throw HostError(EXIT_USAGE, ModuleFile(module) + " has no " + dialog + " for the ui actions");
     dialog += " \"" + found->caption + "\"";
+    std::vector<int> ids;
+    for (const DialogControl& control : found->controls)
+        if (control.id != -1)
+            ids.push_back(control.id);
     for (const UiAction& action : actions) {
         if (!win::NamesControl(action))
             continue;
-        std::string misfit = "the dialog has no control " + std::to_string(action.id);
+        std::string misfit = win::NoControl("dialog", action.id, ids);
         for (const DialogControl& control : found->controls) {
             if (control.id == action.id) {
                 misfit = win::ActionMisfit(action, control.className, control.style);
