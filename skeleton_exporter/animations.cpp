@@ -52,14 +52,13 @@ void BonePoses(const TrackBone& bone, TimeValue t, const Matrix3* knownParent, M
 }
 
 // Every range's keys are relative to the bind pose, the one pose OGRE applies them to. The
-// host still walks the scene and evaluates the bone at the reference time, as for every key.
+// host still evaluates the bone at the reference time, as at every key.
 TrackBone ReferencePose(SkeletonExport& state, int b)
 {
     int w = state.BoneParents[size_t(b)];
     INode* parent = w != -1 ? state.bones[w] : NULL;
     const Matrix3& R = state.ReferencePoses[size_t(b)];
     TrackBone bone = {state.bones[b], parent, w, R, R.GetRow(3)};
-    MySceneEnumProc walk(state.walker.scene, state.bindTime, state.walker.ip);
     Evaluate(bone, state.bindTime);
     return bone;
 }
@@ -128,7 +127,6 @@ void WriteTrack(SkeletonExport& state, int b, const KeyTimes& keyTimes, TimeValu
     poses.atKey.reserve(times.size());
     for (size_t k = 0; k < times.size(); k++) {
         TimeValue t = times[k];
-        MySceneEnumProc walk(state.walker.scene, t, state.walker.ip);
         ShowSkeletonProgress(state.progress, progressLines[k]);
         Matrix3 C, P;
         BonePoses(bone, t, parentPosesKnown ? &last.atKey[k] : NULL, C, P);
