@@ -6,6 +6,7 @@
 #include "skeleton_options.h"
 #include "skeleton_progress.h"
 #include "vantor.h"
+#include <climits>
 
 namespace {
 
@@ -157,6 +158,17 @@ int ProgressStep(int samplePercent, int ticksPerFrame)
     return int(ticksPerFrame / q);
 }
 
+// The last tick of the int range makes 2^31 at one tick a frame.
+int ProgressFrame(TimeValue t, int step)
+{
+    float frame = float(t) / step;
+    if (frame >= 2147483648.0f)
+        return INT_MAX;
+    if (frame < -2147483648.0f)
+        return INT_MIN;
+    return int(frame);
+}
+
 std::string AnimationName(int number)
 {
     return number == 1 ? g_animationName : g_animationName + "_" + IntToString(number);
@@ -188,7 +200,7 @@ void WriteAnimation(SkeletonExport& state, const Range& range, int number)
     std::vector<std::string> progressLines;
     for (TimeValue t : keyTimes.Times())
         progressLines.push_back(FormatSkeletonProgress("Writing Bones in Frame %d of %d\n",
-                                                       int(float(t) / step), g_totalFrames));
+                                                       ProgressFrame(t, step), g_totalFrames));
     TrackPoses last;
     for (int b = 0; b < state.bones.Count(); b++)
         WriteTrack(state, b, keyTimes, start, progressLines, last);

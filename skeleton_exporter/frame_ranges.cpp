@@ -65,9 +65,14 @@ void AppendFrameRanges(const std::string& text, std::vector<Range>& ranges, int&
             range.startFrame = ReadFrameNumber(token.substr(0, dash));
             range.endFrame = ReadFrameNumber(token.substr(dash + 1));
         }
-        totalFrames = WrapToInt(int64_t(totalFrames) + range.endFrame - range.startFrame + 1);
+        totalFrames = WrapToInt(int64_t(totalFrames) + FramesInRange(range));
         ranges.push_back(range);
     }
+}
+
+int FramesInRange(const Range& range)
+{
+    return WrapToInt(int64_t(range.endFrame) - range.startFrame + 1);
 }
 
 int FrameToTicks(int frame, int ticksPerFrame)
