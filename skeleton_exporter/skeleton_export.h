@@ -36,4 +36,3 @@ void WriteLine(SkeletonExport& state, const std::string& line);
 
 // head followed by x="..." y="..." z="..."/> and the end of the line.
 std::string PointLine(const char* head, const Point3& p);
-
