@@ -70,12 +70,12 @@ void AppendFrameRanges(const std::string& text, std::vector<Range>& ranges, int&
     }
 }
 
-int FramesInRange(const Range& range)
-{
-    return WrapToInt(int64_t(range.endFrame) - range.startFrame + 1);
-}
-
 int FrameToTicks(int frame, int ticksPerFrame)
 {
     return WrapToInt(int64_t(frame) * ticksPerFrame);
+}
+
+int FramesInRange(const Range& range)
+{
+    return WrapToInt(int64_t(range.endFrame) - range.startFrame + 1);
 }

@@ -22,8 +22,8 @@ int ReadFrameNumber(const std::string& text);
 // (n, n). Each range's endFrame - startFrame + 1 is added to totalFrames.
 void AppendFrameRanges(const std::string& text, std::vector<Range>& ranges, int& totalFrames);
 
-// The frames of a range, endFrame - startFrame + 1, wrapping as 32-bit arithmetic does.
-int FramesInRange(const Range& range);
-
 // frame times ticks per frame, wrapping as the 32-bit arithmetic of the host does.
 int FrameToTicks(int frame, int ticksPerFrame);
+
+// The frames of a range, endFrame - startFrame + 1, wrapping as 32-bit arithmetic does.
+int FramesInRange(const Range& range);

@@ -64,6 +64,24 @@ TEST(ProgressFrameTest, TicksOverStepInSinglePrecisionWithinTheIntRange)
     }
 }
 
+class IntRangeEndsTest : public skeleton::SkeletonContentTest {};
+
+// Ranges at the ends of the int range: the animation range's frame count wraps as typed ranges
+// do, and the frame number of the last tick stays within the int range.
+TEST_F(IntRangeEndsTest, ProgressLinesStayWithinTheIntRange)
+{
+    std::string bone = Node("b") + ", " + SkinnedMesh("m_body", R"(["b"])", "[[0]]");
+    ExportScene(SceneText(bone, R"("ticksPerFrame": 2, "animationRange": [-2147483648, 2147483647])"));
+    EXPECT_EQ((std::vector<std::string>{"Writing Bones in Frame -1073741824 of -2147483648\n",
+                                        "Writing Bones in Frame 1073741824 of -2147483648\n"}),
+              maxhost::DebugOutput());
+
+    maxhost::ClearRecords();
+    ExportScene(SceneText(bone, R"("ticksPerFrame": 1)"), {{2147483647, 2147483647}});
+    EXPECT_EQ(std::vector<std::string>{"Writing Bones in Frame 2147483647 of 1\n"},
+              maxhost::DebugOutput());
+}
+
 class KeyframeTest : public skeleton::SkeletonContentTest {};
 
 // A root walking along the scene's Y axis with a child bending about X; the child has a scale
@@ -200,22 +218,6 @@ TEST_F(KeyframeTest, TimesAtThirtyFramesPerSecondAndProgressLines)
     for (const char* frame : {"0", "1", "3", "0", "1", "3"})
         lines.push_back(std::string("Writing Bones in Frame ") + frame + " of 31\n");
     EXPECT_EQ(lines, maxhost::DebugOutput());
-}
-
-// Ranges at the ends of the int range: the animation range's frame count wraps as typed ranges
-// do, and the frame number of the last tick stays within the int range.
-TEST_F(KeyframeTest, ProgressLinesOfRangesAtTheEndsOfTheIntRange)
-{
-    std::string bone = Node("b") + ", " + SkinnedMesh("m_body", R"(["b"])", "[[0]]");
-    ExportScene(SceneText(bone, R"("ticksPerFrame": 2, "animationRange": [-2147483648, 2147483647])"));
-    EXPECT_EQ((std::vector<std::string>{"Writing Bones in Frame -1073741824 of -2147483648\n",
-                                        "Writing Bones in Frame 1073741824 of -2147483648\n"}),
-              maxhost::DebugOutput());
-
-    maxhost::ClearRecords();
-    ExportScene(SceneText(bone, R"("ticksPerFrame": 1)"), {{2147483647, 2147483647}});
-    EXPECT_EQ(std::vector<std::string>{"Writing Bones in Frame 2147483647 of 1\n"},
-              maxhost::DebugOutput());
 }
 
 }  // namespace
