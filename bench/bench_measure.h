@@ -158,6 +158,7 @@ inline RunPair PairOfRounds(const Rounds& rounds, size_t a, size_t b)
     return pair;
 }
 
+// Two measurements taken in turn for the given rounds, as a pair.
 inline RunPair BestOfInTurn(int rounds, const std::function<Run()>& first,
                             const std::function<Run()>& second)
 {
