@@ -95,6 +95,49 @@ inline double Median(std::vector<double> values)
     return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The runs of each round, one per measurement in the order given.
+using Rounds = std::vector<std::vector<Run>>;
+
+// The measurements are taken in turn, round after round, and compared within each round: a
+// shared virtual machine's speed drifts over seconds, so the best of each alone can pair a
+// slow moment of one with a fast moment of the other. The rounds end early when a run fails.
+inline Rounds RoundsInTurn(int rounds, const std::vector<std::function<Run()>>& measurements)
+{
+    Rounds runs;
+    for (int i = 0; i < rounds; i++) {
+        std::vector<Run> round;
+        bool ok = true;
+        for (const std::function<Run()>& measure : measurements) {
+            round.push_back(measure());
+            ok = ok && round.back().ok;
+        }
+        runs.push_back(round);
+        if (!ok)
+            break;
+    }
+    return runs;
+}
+
+// The best of measurement m over the rounds; ok only when every one of its runs was.
+inline Run BestOfRounds(const Rounds& rounds, size_t m)
+{
+    Run best = rounds.at(0).at(m);
+    for (size_t i = 1; i < rounds.size(); i++)
+        KeepBest(best, rounds[i][m]);
+    return best;
+}
+
+// The median over the rounds of the ratio of measurement a's time to b's within a round.
+inline double MedianRatio(const Rounds& rounds, size_t a, size_t b, bool cpu = false)
+{
+    std::vector<double> ratios;
+    for (const std::vector<Run>& round : rounds) {
+        ratios.push_back(cpu ? round[a].cpuSeconds / round[b].cpuSeconds
+                             : round[a].seconds / round[b].seconds);
+    }
+    return Median(ratios);
+}
+
 // Two measurements taken in turn: the best of each, and the median over the rounds of the
 // ratio of the first to the second within a round.
 struct RunPair {
@@ -104,31 +147,22 @@ struct RunPair {
     double cpuRatio = 0;
 };
 
-// The measurements are taken in turn, round after round, and compared within each round: a
-// shared virtual machine's speed drifts over seconds, so the best of each alone can pair a
-// slow moment of one with a fast moment of the other.
+// Measurements a and b of the rounds as a pair.
+inline RunPair PairOfRounds(const Rounds& rounds, size_t a, size_t b)
+{
+    RunPair pair;
+    pair.first = BestOfRounds(rounds, a);
+    pair.second = BestOfRounds(rounds, b);
+    pair.timeRatio = MedianRatio(rounds, a, b);
+    pair.cpuRatio = MedianRatio(rounds, a, b, true);
+    return pair;
+}
+
+// Two measurements taken in turn for the given rounds, as a pair.
 inline RunPair BestOfInTurn(int rounds, const std::function<Run()>& first,
                             const std::function<Run()>& second)
 {
-    RunPair best;
-    std::vector<double> timeRatios, cpuRatios;
-    for (int i = 0; i < rounds; i++) {
-        Run a = first(), b = second();
-        if (i == 0) {
-            best.first = a;
-            best.second = b;
-        } else {
-            KeepBest(best.first, a);
-            KeepBest(best.second, b);
-        }
-        if (!best.first.ok || !best.second.ok)
-            break;
-        timeRatios.push_back(a.seconds / b.seconds);
-        cpuRatios.push_back(a.cpuSeconds / b.cpuSeconds);
-    }
-    best.timeRatio = Median(timeRatios);
-    best.cpuRatio = Median(cpuRatios);
-    return best;
+    return PairOfRounds(RoundsInTurn(rounds, {first, second}), 0, 1);
 }
 
 // One export of the scene through the exporter's descriptor; ok when it returned 1.
@@ -151,26 +185,30 @@ inline Run TimedExport(ClassDesc* exporter, maxhost::Scene& scene, const std::st
     return run;
 }
 
-// Runs OgreXMLConverter alone, as the adapter does, and takes its peak from wait4.
+// Runs OgreXMLConverter alone, as the adapter does, through the small launcher that takes its
+// time and peak from wait4: a child of this process itself would count this process's pages,
+// which it shares until its exec, in its peak.
 inline Run TimedConverter(const std::string& xml, const std::string& output)
 {
     Run run;
-    std::vector<std::string> args = {"OgreXMLConverter", "-q", "-log", "/dev/null", xml, output};
+    std::string report = output + ".usage";
+    std::vector<std::string> args = {BENCH_LAUNCHER, report, "OgreXMLConverter", "-q", "-log",
+                                     "/dev/null", xml, output};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(&a[0]);
     argv.push_back(nullptr);
-    auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return run;
     int status = 0;
-    struct rusage usage = {};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    if (waitpid(pid, &status, 0) != pid)
         return run;
-    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
-    run.cpuSeconds = CpuSeconds(usage);
-    run.peakMb = usage.ru_maxrss / 1024.0;
+    long peakKb = 0;
+    std::ifstream usage(report);
+    if (!(usage >> peakKb >> run.cpuSeconds >> run.seconds))
+        return run;
+    run.peakMb = peakKb / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(output);
     return run;
 }

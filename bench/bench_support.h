@@ -1,11 +1,15 @@
-// What the benchmark programs share: a scratch folder and a main that reports errors.
+// What the benchmark programs share: a scratch folder, a comparison of files and a main that
+// reports errors.
 #pragma once
 #include <stdlib.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +34,16 @@ public:
 private:
     std::string path;
 };
+
+// True when the two files hold the same bytes.
+inline bool SameBytes(const std::string& a, const std::string& b)
+{
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    std::istreambuf_iterator<char> end;
+    return first && second &&
+           std::equal(std::istreambuf_iterator<char>(first), end,
+                      std::istreambuf_iterator<char>(second), end);
+}
 
 // The exit status of run, or 1 after a message when it throws.
 inline int RunReportingErrors(const char* program, int (*run)())

@@ -249,19 +249,23 @@ std::string FloatToString(float value)
 void AppendFloat(std::string& out, float value)
 {
     char text[FLOAT_TEXT_SIZE];
-    out.append(text, WriteFloat(text, value));
+    out.append(text, size_t(WriteFloat(text, value) - text));
 }
 
+// The attributes are put together in a buffer and appended at once: the writers append a
+// point for every vertex and keyframe.
 void AppendXYZ(std::string& out, const char* element, float x, float y, float z)
 {
+    char text[3 * FLOAT_TEXT_SIZE + 32];
+    char* end = WriteText(text, " x=\"");
+    end = WriteFloat(end, x);
+    end = WriteText(end, "\" y=\"");
+    end = WriteFloat(end, y);
+    end = WriteText(end, "\" z=\"");
+    end = WriteFloat(end, z);
+    end = WriteText(end, "\"/>\n");
     out += element;
-    out += " x=\"";
-    AppendFloat(out, x);
-    out += "\" y=\"";
-    AppendFloat(out, y);
-    out += "\" z=\"";
-    AppendFloat(out, z);
-    out += "\"/>\n";
+    out.append(text, size_t(end - text));
 }
 
 int FindString(const std::vector<std::string>& list, const std::string& text)

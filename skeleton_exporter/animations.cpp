@@ -6,6 +6,7 @@
 #include "skeleton_options.h"
 #include "skeleton_progress.h"
 #include "vantor.h"
+#include <climits>
 
 namespace {
 
@@ -56,14 +57,13 @@ void BonePoses(const TrackBone& bone, TimeValue t, const Matrix3* knownParent, M
 }
 
 // Every range's keys are relative to the bind pose, the one pose OGRE applies them to. The
-// host still walks the scene and evaluates the bone at the reference time, as for every key.
+// host still evaluates the bone at the reference time, as at every key.
 TrackBone ReferencePose(SkeletonExport& state, int b)
 {
     int w = state.BoneParents[size_t(b)];
     INode* parent = w != -1 ? state.bones[w] : NULL;
     const Matrix3& R = state.ReferencePoses[size_t(b)];
     TrackBone bone = {state.bones[b], parent, w, R, R.GetRow(3)};
-    MySceneEnumProc walk(state.walker.scene, state.bindTime, state.walker.ip);
     Evaluate(bone, state.bindTime);
     return bone;
 }
@@ -132,7 +132,6 @@ void WriteTrack(SkeletonExport& state, int b, const KeyTimes& keyTimes, TimeValu
     poses.atKey.reserve(times.size());
     for (size_t k = 0; k < times.size(); k++) {
         TimeValue t = times[k];
-        MySceneEnumProc walk(state.walker.scene, t, state.walker.ip);
         ShowSkeletonProgress(state.progress, progressLines[k]);
         Matrix3 C, P;
         BonePoses(bone, t, parentPosesKnown ? &last.atKey[k] : NULL, C, P);
@@ -161,6 +160,17 @@ int ProgressStep(int samplePercent, int ticksPerFrame)
     if (q > 1.0f)
         q = 1.0f;
     return int(ticksPerFrame / q);
+}
+
+// The last tick of the int range makes 2^31 at one tick a frame.
+int ProgressFrame(TimeValue t, int step)
+{
+    float frame = float(t) / step;
+    if (frame >= 2147483648.0f)
+        return INT_MAX;
+    if (frame < -2147483648.0f)
+        return INT_MIN;
+    return int(frame);
 }
 
 std::string AnimationName(int number)
@@ -197,7 +207,7 @@ void WriteAnimation(SkeletonExport& state, const Range& range, int number)
     std::vector<std::string> progressLines;
     for (TimeValue t : keyTimes.Times())
         progressLines.push_back(FormatSkeletonProgress("Writing Bones in Frame %d of %d\n",
-                                                       int(float(t) / step), g_totalFrames));
+                                                       ProgressFrame(t, step), g_totalFrames));
     TrackPoses last;
     for (int b = 0; b < state.bones.Count(); b++)
         WriteTrack(state, b, keyTimes, start, progressLines, last);

@@ -15,6 +15,9 @@ void WriteAnimationEnd(SkeletonExport& state);
 // g_animationName for the first range, followed by "_" and the number for the later ones:
 // OGRE refuses a skeleton in which two animations share a name.
 std::string AnimationName(int number);
+// The progress text's frame number at t: t / step in single precision, held within the int
+// range.
+int ProgressFrame(TimeValue t, int step);
 // The ticks per step of the progress text's frame number: ticksPerFrame / (1 - percent / 100),
 // the divisor kept between 0.1 and 1, in single precision.
 int ProgressStep(int samplePercent, int ticksPerFrame);

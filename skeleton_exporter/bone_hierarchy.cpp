@@ -73,7 +73,6 @@ void WriteBone(SkeletonExport& state, int id, int a)
 
 void CompleteBoneHierarchy(SkeletonExport& state)
 {
-    state.bindWalk = WalkSceneAt(state, state.bindTime);
     for (INode* bone : state.bones.Nodes())
         bone->EvalWorldState(state.bindTime, TRUE);
     FindParentsAndBindPoses(state);

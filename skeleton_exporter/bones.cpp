@@ -166,11 +166,12 @@ void AddTopAncestor(Bones& bones)
     AddBone(top, bones);
 }
 
+// Each tag is taken from a walk of its own at time 0, where the main walk found it.
 void AddTags(SkeletonExport& state)
 {
     for (int position : state.nodes.TagNodes) {
-        std::unique_ptr<MySceneEnumProc> walk = WalkSceneAt(state, 0);
-        AddBone(walk->NodeRecordAt(position)->node, state.bones);
+        MySceneEnumProc walk(state.walker.scene, 0, state.walker.ip);
+        AddBone(walk.NodeRecordAt(position)->node, state.bones);
     }
 }
 
@@ -195,7 +196,6 @@ Modifier* FindSkinModifier(INode* node)
 
 void GatherBones(SkeletonExport& state)
 {
-    WalkSceneAt(state, state.bindTime);
     for (int position : state.nodes.MeshNodes)
         AddMeshBones(state.walker.NodeRecordAt(position)->node, state.bindTime, state.bones);
     AddTopAncestor(state.bones);

@@ -34,7 +34,7 @@ void CompleteFrameRanges()
     Interval range = GetCOREInterface()->GetAnimRange();
     Range frames = {range.Start() / g_ticksPerFrame, range.End() / g_ticksPerFrame};
     g_frameRanges.push_back(frames);
-    g_totalFrames = frames.endFrame - frames.startFrame + 1;
+    g_totalFrames = FramesInRange(frames);
 }
 
 // The lists hold the parsed texts of one completed export only.

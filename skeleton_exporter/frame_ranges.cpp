@@ -65,8 +65,7 @@ void AppendFrameRanges(const std::string& text, std::vector<Range>& ranges, int&
             range.startFrame = ReadFrameNumber(token.substr(0, dash));
             range.endFrame = ReadFrameNumber(token.substr(dash + 1));
         }
-        Range frames = ForwardRange(range);
-        totalFrames = WrapToInt(int64_t(totalFrames) + frames.endFrame - frames.startFrame + 1);
+        totalFrames = WrapToInt(int64_t(totalFrames) + FramesInRange(range));
         ranges.push_back(range);
     }
 }
@@ -81,4 +80,10 @@ Range ForwardRange(const Range& range)
 int FrameToTicks(int frame, int ticksPerFrame)
 {
     return WrapToInt(int64_t(frame) * ticksPerFrame);
+}
+
+int FramesInRange(const Range& range)
+{
+    Range frames = ForwardRange(range);
+    return WrapToInt(int64_t(frames.endFrame) - frames.startFrame + 1);
 }

@@ -28,3 +28,6 @@ Range ForwardRange(const Range& range);
 
 // frame times ticks per frame, wrapping as the 32-bit arithmetic of the host does.
 int FrameToTicks(int frame, int ticksPerFrame);
+
+// The number of frames of a range, reversed or not, wrapping as 32-bit arithmetic does.
+int FramesInRange(const Range& range);

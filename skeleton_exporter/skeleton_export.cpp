@@ -1,4 +1,4 @@
-// Output and scene walks of the skeleton export's stages.
+// Output of the skeleton export's stages.
 #include "skeleton_export.h"
 #include "conversion.h"
 
@@ -13,10 +13,4 @@ std::string PointLine(const char* head, const Point3& p)
     std::string line;
     AppendXYZ(line, head, p.x, p.y, p.z);
     return line;
-}
-
-std::unique_ptr<MySceneEnumProc> WalkSceneAt(SkeletonExport& state, TimeValue t)
-{
-    return std::unique_ptr<MySceneEnumProc>(
-        new MySceneEnumProc(state.walker.scene, t, state.walker.ip));
 }

@@ -5,7 +5,6 @@
 #include "scene_walker.h"
 #include "skeleton_nodes.h"
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,6 @@ struct SkeletonExport {
     std::vector<Matrix3> ReferencePoses;
     std::vector<std::string> BoneNames;  // sorted
     std::vector<int> SortedBoneOrder;  // per sorted position: the bone index written there
-    // The walk at the bind time, kept until the export ends.
-    std::unique_ptr<MySceneEnumProc> bindWalk;
 };
 
 // Writes text built in full, one line or several, to the skeleton file.
@@ -39,7 +36,3 @@ void WriteLine(SkeletonExport& state, const std::string& line);
 
 // head followed by x="..." y="..." z="..."/> and the end of the line.
 std::string PointLine(const char* head, const Point3& p);
-
-// A walk of the export's scene through the skeleton filter at t, for the host to evaluate
-// every node at that time; its list is not read.
-std::unique_ptr<MySceneEnumProc> WalkSceneAt(SkeletonExport& state, TimeValue t);

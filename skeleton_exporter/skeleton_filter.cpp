@@ -38,8 +38,7 @@ bool IsCollected(INode* node, Object* obj)
 
 }  // namespace
 
-// A byte loop rather than strncmp: the filter runs for every node of every walk, and the
-// export walks the scene once per key of every track.
+// A byte loop rather than strncmp: the filter runs for every node of every walk.
 bool NameBeginsWith(const char* name, const char* text)
 {
     while (*text != '\0') {

@@ -81,6 +81,24 @@ TEST(SceneAnimation, PositionsAreLinearAndConstantOutsideTheKeys)
     EXPECT_EQ(480, track->GetKeyTime(2));
 }
 
+// Keys further apart than an int counts ticks are interpolated as any others.
+TEST(SceneAnimation, KeysFurtherApartThanAnIntCountsAreInterpolated)
+{
+    auto scene = Animated(R"({"position": [{"tick": -2147483648, "value": [0, 0, 0]},
+                                           {"tick": 2147483647, "value": [1, 0, 0]}]})");
+    INode* node = scene->FindNode("n");
+    struct Case {
+        TimeValue t;
+        float x;
+    };
+    const Case cases[] = {{-2147483647, 0.0f}, {-1073741824, 0.25f}, {0, 0.5f},
+                          {1073741824, 0.75f}, {2147483646, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        ExpectNear(Point3(c.x, 0.0f, 0.0f), node->GetNodeTM(c.t).GetTrans());
+    }
+}
+
 TEST(SceneAnimation, RotationsAreSphericalLinearTheShorterWay)
 {
     auto scene = Animated(R"({"rotation": [{"tick": 0, "axisAngle": [0, 0, 1, 0]},

@@ -317,6 +317,21 @@ TEST_F(SceneAttributes, SceneDefinedAttributeHasItsOwnClassNameAndBlock)
     EXPECT_EQ(nullptr, container->GetCustAttrib(1)->GetParamBlock(0));
 }
 
+// "parameters": [] is a block 0 without parameters, unlike "noBlock", and is saved as such.
+TEST_F(SceneAttributes, SceneDefinedAttributeWithoutParametersHasAnEmptyBlock)
+{
+    auto scene = Load(MaterialWithAttributes(R"([{"className": "QZ Mat", "parameters": []}])"));
+    CustAttrib* attribute = scene->FindMaterial("m")->GetCustAttribContainer()->GetCustAttrib(0);
+    IParamBlock2* values = attribute->GetParamBlock(0);
+    ASSERT_NE(nullptr, values);
+    EXPECT_EQ(0, values->ID());
+    EXPECT_STREQ("QZ Mat", values->GetDesc()->cd->ClassName());
+    EXPECT_EQ(0, values->GetDesc()->count);
+    std::string saved = maxhost::SaveSceneText(*scene);
+    EXPECT_NE(std::string::npos, saved.find(R"({"className": "QZ Mat", "parameters": []})"))
+        << saved;
+}
+
 TEST_F(SceneAttributes, SceneDefinedAttributeClonesIntoABlockOfItsOwn)
 {
     auto scene = Load(MaterialWithAttributes(

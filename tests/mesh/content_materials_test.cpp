@@ -164,7 +164,10 @@ TEST_F(MaterialsTest, SortKeyFromTheAttributes)
                                         Attrib("Other", IntParam(6, "DataIDSpinner", 9))) +
              "," +
              WithAttribs("blockless", "{ \"className\": \"Other\", \"noBlock\": true }," +
-                                          SortKey(5)),
+                                          SortKey(5)) +
+             "," +
+             WithAttribs("noParameters", Attrib("QZ Mat", "") + "," +
+                                             Attrib("Other", IntParam(6, "DataIDSpinner", 9))),
          "");
     struct Case {
         const char* material;
@@ -184,6 +187,7 @@ TEST_F(MaterialsTest, SortKeyFromTheAttributes)
         {"otherId", 8, "read under the request's id, whatever the matching definition's id"},
         {"noBlock", 100, "an attribute without block 0 is not a QZ Mat"},
         {"blockless", 5, "an attribute without block 0 is passed over"},
+        {"noParameters", 9, "a QZ Mat whose block 0 holds no parameters is one all the same"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.key, Key(c.material)) << c.material << ": " << c.why;

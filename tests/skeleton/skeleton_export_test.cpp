@@ -3,6 +3,8 @@
 #include "skeleton_fixture.h"
 #include "dovantor.h"
 #include "file_size_limit.h"
+#include "maxhost/animation.h"
+#include "maxhost/modifiers.h"
 #include "skeleton_nodes.h"
 #include "skeleton_progress.h"
 #include <sys/stat.h>
@@ -315,6 +317,44 @@ TEST_F(ExportSkeletonTest, FailedWriteEndsWithZeroWithoutConverting)
     EXPECT_EQ(std::string(SKELETON_HEAD) + Animation("", "1") + Animation("_2", "2") +
                   SKELETON_END,
               testfiles::ReadFile(name + ".xml"));
+}
+
+// A scene that counts the walks over it.
+class WalkCountingScene : public maxhost::Scene {
+public:
+    int EnumTree(ITreeEnumProc* proc) override
+    {
+        walks++;
+        return Scene::EnumTree(proc);
+    }
+    int walks = 0;
+};
+
+// The scene is walked once, and once more for each tag: no walk is repeated for every track
+// or key, while each bone is still sampled at every key.
+TEST_F(ExportSkeletonTest, WalksTheSceneOnceAndOnceMorePerTag)
+{
+    WalkCountingScene counted;
+    maxhost::SceneNode* bone = counted.AddNode("bone");
+    static_cast<maxhost::SceneTMControl*>(bone->GetTMController())
+        ->MakePositionController()
+        ->SetKeys({{0, Point3(0, 0, 0)}, {160, Point3(1, 0, 0)}, {320, Point3(2, 0, 0)}});
+    maxhost::SceneSkinModifier* skin = new maxhost::SceneSkinModifier;
+    skin->bones = {bone};
+    skin->vertices = {{0}, {0}, {0}};
+    skin->node = counted.AddNode("m_body");
+    maxhost::SceneDerivedObject* derived = new maxhost::SceneDerivedObject(
+        maxhost::NewMeshObject(skeleton::TriangleMesh(1), false));
+    derived->AddModifier(skin);
+    static_cast<maxhost::SceneNode*>(skin->node)->SetObject(derived);
+    for (const char* tag : {"tag_a", "tag_b"})
+        counted.AddNode(tag)->SetObject(maxhost::NewHelperObject(Class_ID(POINTHELP_CLASS_ID, 0)));
+    g_frameRanges = {{0, 2}};
+    g_totalFrames = 3;
+    EXPECT_EQ(1, ExportSkeleton(Path("a.skeleton").c_str(), counted.GetExpInterface(),
+                                maxhost::Core(), TRUE, 0));
+    EXPECT_EQ(3, counted.walks);
+    EXPECT_EQ(9u, maxhost::DebugOutput().size());  // three bones at three keys
 }
 
 TEST_F(ExportSkeletonTest, ProgressLinesGoToTheWindowAndTheDebuggerOutput)

@@ -4,6 +4,7 @@
 #include "skeleton_content_fixture.h"
 #include "animations.h"
 #include "key_times.h"
+#include <climits>
 
 namespace {
 
@@ -44,6 +45,43 @@ TEST(ProgressStepTest, TicksPerStepInSinglePrecision)
         SCOPED_TRACE(c.percent);
         EXPECT_EQ(c.step, ProgressStep(c.percent, c.ticksPerFrame));
     }
+}
+
+TEST(ProgressFrameTest, TicksOverStepInSinglePrecisionWithinTheIntRange)
+{
+    struct Case {
+        TimeValue t;
+        int step, frame;
+    };
+    const Case cases[] = {{0, 160, 0},
+                          {479, 160, 2},
+                          {-479, 160, -2},
+                          {2147483520, 1, 2147483520},
+                          {2147483647, 1, INT_MAX},  // 2^31 in single precision
+                          {2147483647, 2, 1073741824},
+                          {INT_MIN, 1, INT_MIN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(c.frame, ProgressFrame(c.t, c.step));
+    }
+}
+
+class IntRangeEndsTest : public skeleton::SkeletonContentTest {};
+
+// Ranges at the ends of the int range: the animation range's frame count wraps as typed ranges
+// do, and the frame number of the last tick stays within the int range.
+TEST_F(IntRangeEndsTest, ProgressLinesStayWithinTheIntRange)
+{
+    std::string bone = Node("b") + ", " + SkinnedMesh("m_body", R"(["b"])", "[[0]]");
+    ExportScene(SceneText(bone, R"("ticksPerFrame": 2, "animationRange": [-2147483648, 2147483647])"));
+    EXPECT_EQ((std::vector<std::string>{"Writing Bones in Frame -1073741824 of -2147483648\n",
+                                        "Writing Bones in Frame 1073741824 of -2147483648\n"}),
+              maxhost::DebugOutput());
+
+    maxhost::ClearRecords();
+    ExportScene(SceneText(bone, R"("ticksPerFrame": 1)"), {{2147483647, 2147483647}});
+    EXPECT_EQ(std::vector<std::string>{"Writing Bones in Frame 2147483647 of 1\n"},
+              maxhost::DebugOutput());
 }
 
 class KeyframeTest : public skeleton::SkeletonContentTest {};

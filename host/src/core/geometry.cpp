@@ -48,14 +48,17 @@ void Matrix3::RotateY(float angle) { *this = *this * RotateYMatrix(angle); }
 void Matrix3::RotateZ(float angle) { *this = *this * RotateZMatrix(angle); }
 void Matrix3::Invert() { *this = Inverse(*this); }
 
+// Row i of a times the axes of b. Written out, since the exporters multiply matrices for
+// every bone at every key.
+static inline Point3 RowTimesAxes(const float (&row)[3], const Matrix3& b) {
+    return Point3(row[0] * b.m[0][0] + row[1] * b.m[1][0] + row[2] * b.m[2][0],
+                  row[0] * b.m[0][1] + row[1] * b.m[1][1] + row[2] * b.m[2][1],
+                  row[0] * b.m[0][2] + row[1] * b.m[1][2] + row[2] * b.m[2][2]);
+}
+
 Matrix3 Matrix3::operator*(const Matrix3& b) const {
-    Matrix3 r(FALSE);
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 3; ++j)
-            r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
-    }
-    for (int j = 0; j < 3; ++j) r.m[3][j] += b.m[3][j];
-    return r;
+    return Matrix3(RowTimesAxes(m[0], b), RowTimesAxes(m[1], b), RowTimesAxes(m[2], b),
+                   RowTimesAxes(m[3], b) + b.GetRow(3));
 }
 
 Matrix3& Matrix3::operator*=(const Matrix3& b) { return *this = *this * b; }

@@ -99,7 +99,8 @@ typename SceneKeyControl<Key>::Value SceneKeyControl<Key>::ValueAt(TimeValue t) 
                                   [](TimeValue time, const Key& key) { return time < key.time; });
     const Key& a = *(after - 1);
     const Key& b = *after;
-    float u = float(double(t - a.time) / double(b.time - a.time));
+    // In double: two keys may lie further apart than an int can count.
+    float u = float((double(t) - a.time) / (double(b.time) - a.time));
     return Between(a.value, b.value, u);
 }
 

@@ -244,6 +244,8 @@ void SceneReader::ReadSceneAttribute(ICustAttribContainer* container, const Json
     bool noBlock = j.contains("noBlock") && Bool(j["noBlock"], ChildPath(at, "noBlock"));
     if (noBlock == j.contains("parameters"))
         Fail(at, "expected either \"parameters\" or \"noBlock\": true");
+    if (!noBlock)
+        definition->MakeBlock();
     std::string listAt = ChildPath(at, "parameters");
     const Json& list = OptionalArray(j, "parameters", listAt);
     for (size_t i = 0; i < list.size(); ++i)

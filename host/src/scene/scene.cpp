@@ -40,7 +40,7 @@ Scene::~Scene()
 
 // The nodes in walk order (depth first), each with the position past its subtree. Built
 // without recursion, so that a deep hierarchy costs no stack, and kept until a node is added:
-// the exporters walk the whole scene at every key of every track.
+// an export walks the whole scene several times.
 const std::vector<Scene::Impl::WalkEntry>& Scene::Impl::WalkOrder()
 {
     if (walkOrderValid)

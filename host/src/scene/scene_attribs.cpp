@@ -3,11 +3,16 @@
 
 namespace maxhost {
 
-void SceneAttribDefinition::AddParam(ParamDef def, const std::string& name,
-                                     const std::string& stringValue)
+void SceneAttribDefinition::MakeBlock()
 {
     if (!block)
         block.reset(new ParamBlockDesc2(0, "parameters", &classDesc, 0));
+}
+
+void SceneAttribDefinition::AddParam(ParamDef def, const std::string& name,
+                                     const std::string& stringValue)
+{
+    MakeBlock();
     texts.push_back(name);
     def.int_name = texts.back().c_str();
     if (def.type == TYPE_STRING) {

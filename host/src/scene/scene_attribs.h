@@ -28,7 +28,9 @@ private:
 // The texts that the block description points at live here too.
 struct SceneAttribDefinition {
     explicit SceneAttribDefinition(const std::string& className) : classDesc(className) {}
-    // Adds a parameter to block 0 (made on the first call); its default is its value.
+    // Makes block 0, still without parameters, unless it is there.
+    void MakeBlock();
+    // Adds a parameter to block 0 (made when missing); its default is its value.
     void AddParam(ParamDef def, const std::string& name, const std::string& stringValue);
 
     SceneAttribClassDesc classDesc;

@@ -28,7 +28,7 @@ SceneNodeImpl::~SceneNodeImpl()
 
 // The stand-in's objects do not change with time, and a derived object evaluates to the object
 // at the bottom of its stack: the world state is found once, when the object is set. The
-// exporters evaluate every node at every key of every track.
+// skeleton exporter evaluates every bone at every key of every track.
 const ObjectState& SceneNodeImpl::EvalWorldState(TimeValue, BOOL)
 {
     return state;

@@ -48,8 +48,8 @@ private:
     const Matrix3* KnownWorldTM(TimeValue t) const;
     void RememberWorldTM(TimeValue t, const Matrix3& tm) const;
 
-    // The fields that every tree walk reads come first: the exporters walk the whole scene at
-    // every key of every track.
+    // The fields that every tree walk reads come first: an export walks the whole scene
+    // several times.
     std::string name;
     bool hidden = false;
     bool selected = false;

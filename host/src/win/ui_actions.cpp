@@ -47,7 +47,7 @@ void DoControlAction(Window* dialog, Window* control, const UiAction& action) {
         return;
     switch (action.kind) {
     case UiAction::Set:
-        SetControlText(control, action.text);
+        SetControlText(control, action.text.c_str());
         SendCommand(dialog, control->id, EN_CHANGE, control);
         break;
     case UiAction::Check:

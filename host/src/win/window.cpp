@@ -128,10 +128,11 @@ void Destroy(Window* window) {
             Destroy(other);
 }
 
-void SetControlText(Window* control, const std::string& text) {
+// Assigned in place: a progress line is set for every bone at every key.
+void SetControlText(Window* control, const char* text) {
     control->text = text;
     if (State().textListener)
-        State().textListener(Handle(control->parent), control->id, text);
+        State().textListener(Handle(control->parent), control->id, control->text);
 }
 
 bool TakesText(const std::string& className) {

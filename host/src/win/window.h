@@ -48,7 +48,7 @@ INT_PTR SendToDialog(Window* dialog, UINT message, WPARAM wParam, LPARAM lParam)
 void Destroy(Window* window);
 
 // Sets a control's text and tells the text listener.
-void SetControlText(Window* control, const std::string& text);
+void SetControlText(Window* control, const char* text);
 
 // Controls a person can type into, and check boxes, by class and style.
 bool TakesText(const std::string& className);
