@@ -176,9 +176,9 @@ bool PrintScene(ClassDesc* exporter, BenchScene& bench, const bench::RunPair& me
     printf("export:                           %7.3f s (CPU %7.3f s), peak memory growth %6.1f MB\n"
            "                                  XML file of %.1f MB\n",
            exported.seconds, exported.cpuSeconds, exported.peakMb, xmlBytes / 1048576.0);
-    printf("scene walks with the filter:      %7.3f s in %d walks (%.1f us each), %.1f%% of an\n"
+    printf("scene walks with the filter:      %7.3f s in %d walk%s (%.1f us each), %.1f%% of an\n"
            "                                  export that timed them\n",
-           bench.scene.walkSeconds, bench.scene.walks,
+           bench.scene.walkSeconds, bench.scene.walks, bench.scene.walks == 1 ? "" : "s",
            1e6 * bench.scene.walkSeconds / bench.scene.walks,
            100.0 * bench.scene.walkSeconds / timedWalks.seconds);
     bench::PrintAgainstConverter(measured, timeTarget, 1.0);

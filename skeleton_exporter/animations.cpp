@@ -162,14 +162,13 @@ int ProgressStep(int samplePercent, int ticksPerFrame)
     return int(ticksPerFrame / q);
 }
 
-// The last tick of the int range makes 2^31 at one tick a frame.
+// The last ticks of the int range round to 2^31 in single precision at one tick a frame. With
+// a step of at least one tick the quotient never falls below INT_MIN.
 int ProgressFrame(TimeValue t, int step)
 {
     float frame = float(t) / step;
     if (frame >= 2147483648.0f)
         return INT_MAX;
-    if (frame < -2147483648.0f)
-        return INT_MIN;
     return int(frame);
 }
 

@@ -16,7 +16,7 @@ void WriteAnimationEnd(SkeletonExport& state);
 // OGRE refuses a skeleton in which two animations share a name.
 std::string AnimationName(int number);
 // The progress text's frame number at t: t / step in single precision, held within the int
-// range.
+// range (step at least 1).
 int ProgressFrame(TimeValue t, int step);
 // The ticks per step of the progress text's frame number: ticksPerFrame / (1 - percent / 100),
 // the divisor kept between 0.1 and 1, in single precision.
