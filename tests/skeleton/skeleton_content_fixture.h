@@ -158,10 +158,8 @@ protected:
     {
         g_frameRanges = ranges;
         g_totalFrames = 0;
-        for (const Range& r : ranges) {
-            Range frames = ForwardRange(r);
-            g_totalFrames += frames.endFrame - frames.startFrame + 1;
-        }
+        for (const Range& r : ranges)
+            g_totalFrames += FramesInRange(r);
         std::string name = Path("test.skeleton");
         EXPECT_EQ(1, ExportSkeleton(name.c_str(), loaded->GetExpInterface(), maxhost::Core(),
                                     TRUE, 0));
